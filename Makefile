@@ -1,0 +1,27 @@
+# One-word entry points: `make play` builds and starts the game, `make test` builds and passes the tests.
+JOBS ?= $(shell nproc)
+
+.PHONY: play test setup release debug bench clean
+
+setup:
+	scripts/setup
+
+release: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+debug: setup
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+
+play: release
+	scripts/play
+
+test: debug
+	ctest --preset debug -j $(JOBS)
+
+bench: release
+	scripts/bench
+
+clean:
+	rm -rf build

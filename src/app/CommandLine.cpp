@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace ringroad {
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out) {
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && stop == end;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  ParsedCommandLine parsed;
+  CommandLine& options = parsed.options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) {
+        parsed.error = std::string(arg) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string_view text;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--exec") {
+      if (!value(text)) return parsed;
+      options.execFile = std::filesystem::path(text);
+    } else if (arg == "--data-dir") {
+      if (!value(text)) return parsed;
+      if (text.empty()) {
+        parsed.error = "--data-dir needs a folder";
+        return parsed;
+      }
+      options.dataDir = std::filesystem::path(text);
+    } else if (arg == "--seed") {
+      if (!value(text)) return parsed;
+      std::uint32_t seed;
+      if (!ParseNumber(text, seed)) {
+        parsed.error = "--seed needs a whole number from 0 to 4294967295, not " + std::string(text);
+        return parsed;
+      }
+      options.seed = seed;
+    } else if (arg == "--dt") {
+      if (!value(text)) return parsed;
+      float seconds;
+      if (!ParseNumber(text, seconds) || !(seconds > 0 && seconds <= 1)) {
+        parsed.error = "--dt needs seconds above 0 and at most 1, not " + std::string(text);
+        return parsed;
+      }
+      options.frameSeconds = seconds;
+    } else {
+      parsed.error = "unknown option " + std::string(arg) + " (see --help)";
+      return parsed;
+    }
+  }
+  if (options.headless && !options.execFile && !options.help && !options.version) {
+    parsed.error = "--headless needs --exec FILE";
+  }
+  return parsed;
+}
+
+std::string UsageText() {
+  return R"(Usage: ringroad [options]
+
+Ringroad is an arcade driving game: collect rings and coins, break barriers,
+knock out opponents and reach the finish before the countdown ends.
+
+Options:
+  --headless          run with no window and silent audio (needs --exec)
+  --exec FILE         run a scenario script of console commands
+  --data-dir DIR      keep progress in DIR instead of $XDG_DATA_HOME/ringroad
+  --seed N            seed the game's random numbers (a run replays exactly)
+  --dt SECONDS        frame duration of headless runs (default 0.016667)
+  --help              show this text
+  --version           show the version
+
+Exit status: 0 every expect held, 1 an expect failed, 2 bad arguments,
+an unusable data folder or a script error.
+)";
+}
+
+std::string VersionText() { return "ringroad 0.1.0"; }
+
+}  // namespace ringroad

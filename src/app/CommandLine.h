@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ringroad {
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  std::optional<std::filesystem::path> execFile;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::uint32_t> seed;
+  float frameSeconds = 1.0f / 60;
+};
+
+struct ParsedCommandLine {
+  CommandLine options;
+  std::string error;  // empty when the arguments made sense
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace ringroad

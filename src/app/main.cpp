@@ -1,0 +1,72 @@
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/DataFolder.h"
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsError.h"
+
+namespace ringroad {
+namespace {
+
+constexpr int kUsageError = 2;
+
+int RunHeadless(const CommandLine& options, GameSession& session) {
+  Log::SetSink([](const LogLine& line) {
+    std::cout << (line.level == LogLevel::kError ? "error: " : "log: ") << line.text << '\n';
+  });
+  ConsoleHost host;
+  host.frameSeconds = options.frameSeconds;
+  host.print = [](std::string_view text) { std::cout << text << '\n'; };
+  Console console(host);
+  ScriptRunner script(*options.execFile, std::cerr);
+  for (;;) {
+    const ScriptRunner::Step step = script.Next(console);
+    for (int i = 0; i < step.frames; ++i) session.engine().Frame(options.frameSeconds);
+    if (step.finished) {
+      std::cout.flush();
+      return step.exitStatus;
+    }
+  }
+}
+
+int Main(int argc, char** argv) {
+  const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+  if (!parsed.error.empty()) {
+    std::cerr << "ringroad: " << parsed.error << '\n';
+    return kUsageError;
+  }
+  const CommandLine& options = parsed.options;
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << VersionText() << '\n';
+    return 0;
+  }
+  if (!options.headless) {
+    std::cerr << "ringroad: this build has no window yet; run it with --headless --exec FILE\n";
+    return kUsageError;
+  }
+  const auto dataFolder = options.dataDir ? options.dataDir : DefaultDataFolder();
+  if (!dataFolder) {
+    std::cerr << "ringroad: cannot tell where to keep progress: set HOME or XDG_DATA_HOME, or "
+                 "pass --data-dir DIR\n";
+    return kUsageError;
+  }
+  try {
+    GameSession session(options, *dataFolder);
+    return RunHeadless(options, session);
+  } catch (const PrefsError& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kUsageError;
+  }
+}
+
+}  // namespace
+}  // namespace ringroad
+
+int main(int argc, char** argv) { return ringroad::Main(argc, argv); }

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/time/SequenceRunner.h"
+
+namespace ringroad {
+
+// The running game world: every scene object, the frame loop and the schedulers. One exists at a
+// time; the program and each test make their own.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Instance();
+  static bool Exists();
+
+  // One frame of `realSeconds`, in the engine's order: scene load, input, fixed physics steps,
+  // Start, Update, due calls and sequences, LateUpdate, IK, render, destruction.
+  void Frame(float realSeconds);
+
+  void AddSystem(EngineSystem* system);
+  void RemoveSystem(EngineSystem* system);
+
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+  SequenceRunner& sequences() { return sequences_; }
+
+  // Objects made between these calls get Awake and OnEnable together at the end, once every
+  // field the builder sets is in place, as a loaded scene's objects do.
+  void BeginConstruction();
+  void EndConstruction();
+
+  void SendApplicationPause(bool paused);
+
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // The first active, enabled component of a registered class, in creation order.
+  Component* FindComponentOfClass(const ClassInfo& info) const;
+  int CountComponentsOfClass(const ClassInfo& info) const;
+  std::size_t updateListSize() const { return updateList_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Object;
+  friend class SceneManager;
+  friend void DontDestroyOnLoad(GameObject*);
+
+  struct SceneState {
+    std::vector<SceneRecipe> build;
+    Scene active;
+    int nextHandle = 1;
+    int pendingIndex = -1;
+    std::shared_ptr<AsyncOperation> pendingAsync;
+    std::size_t preloadDone = 0;
+    std::vector<std::function<void(const Scene&)>> loadedListeners;
+  };
+
+  GameObject* CreateGameObject(std::string name, GameObject* parent);
+  void Attached(GameObject& object, Component& component);
+  void ActivateSelf(GameObject& object);
+  void ActivateTree(GameObject& object);
+  void DeactivateTree(GameObject& object);
+  void EnableComponent(Component& component);
+  void DisableComponent(Component& component);
+  void QueueDestroy(Object* object);
+  void RetireTree(GameObject& object);
+  void FlushDestroyed();
+  // Sends OnDisable to all, then OnDestroy to all, then frees the objects.
+  void DestroyNow(const std::vector<GameObject*>& roots, const std::vector<Component*>& components);
+  void ForgetComponent(Component& component);
+  void RunStarts();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> updateList_;
+  std::vector<Component*> lateUpdateList_;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Object*> destroyQueue_;
+  std::vector<GameObject*> constructed_;
+  std::vector<EngineSystem*> systems_;
+  int constructionDepth_ = 0;
+  float fixedAccumulator_ = 0;
+  DelayedCalls delayedCalls_;
+  SequenceRunner sequences_;
+  SceneState scenes_;
+};
+
+template <class T>
+T* FindObjectOfType() {
+  for (const auto& object : Engine::Instance().objects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      if (!component->isActiveAndEnabled()) continue;
+      if (T* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+  }
+  return nullptr;
+}
+
+// Builds a fresh copy of a template at a world position and rotation.
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation);
+GameObject* Instantiate(const Prefab& prefab);
+
+}  // namespace ringroad

@@ -1,0 +1,89 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+
+namespace ringroad {
+
+GameObject::GameObject(std::string name, int sceneHandle)
+    : transform_(*this), sceneHandle_(sceneHandle) {
+  name_ = std::move(name);
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  return Engine::Instance().CreateGameObject(std::move(name), parent);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    if (!t->gameObject().activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool wasActive = activeInHierarchy();
+  activeSelf_ = active;
+  OnHierarchyChanged(wasActive);
+}
+
+void GameObject::OnHierarchyChanged(bool wasActive) {
+  const bool nowActive = activeInHierarchy();
+  if (wasActive == nowActive || !Engine::Exists()) return;
+  Engine& engine = Engine::Instance();
+  if (nowActive) {
+    engine.ActivateTree(*this);
+  } else {
+    engine.DeactivateTree(*this);
+  }
+}
+
+int GameObject::sceneHandle() const {
+  const Transform* top = &transform_;
+  while (top->parent()) top = top->parent();
+  return top->gameObject().sceneHandle_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, const ClassInfo& info, bool updates,
+                        bool lateUpdates) {
+  component->gameObject_ = this;
+  component->class_ = &info;
+  component->updates_ = updates;
+  component->lateUpdates_ = lateUpdates;
+  component->SetName(name_);
+  Component& attached = *component;
+  components_.push_back(std::move(component));
+  Engine::Instance().Attached(*this, attached);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  for (const auto& object : Engine::Instance().objects()) {
+    if (!object->destroyQueued_ && object->name() == name && object->activeInHierarchy()) {
+      return object.get();
+    }
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (const auto& object : Engine::Instance().objects()) {
+    if (!object->destroyQueued_ && object->tag_ == tag && object->activeInHierarchy()) {
+      return object.get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> found;
+  for (const auto& object : Engine::Instance().objects()) {
+    if (!object->destroyQueued_ && object->tag_ == tag && object->activeInHierarchy()) {
+      found.push_back(object.get());
+    }
+  }
+  return found;
+}
+
+}  // namespace ringroad

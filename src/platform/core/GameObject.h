@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace ringroad {
+
+class Scene;
+
+// A scene object: a name, a tag, an active switch, a transform and its components.
+class GameObject final : public Object {
+ public:
+  // Made in the scene that is being built, or else the active scene.
+  static GameObject* Create(std::string name, GameObject* parent = nullptr);
+  ~GameObject() override;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer = 0;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  // The scene the object belongs to: its root's.
+  int sceneHandle() const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // An active object by name, searched in every loaded scene.
+  static GameObject* Find(std::string_view name);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class SceneManager;
+  friend void DontDestroyOnLoad(GameObject*);
+  GameObject(std::string name, int sceneHandle);
+  void Attach(std::unique_ptr<Component> component, const ClassInfo& info, bool updates,
+              bool lateUpdates);
+  void OnHierarchyChanged(bool wasActive);
+
+  Transform transform_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool destroyQueued_ = false;
+  int sceneHandle_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T* added = component.get();
+  // Only overriding classes go on the per-frame lists.
+  constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  constexpr bool lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+  Attach(std::move(component), ClassRegistry::Instance().Ensure<T>(), updates, lateUpdates);
+  return added;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& component : components_) {
+    if (component->destroyQueued_) continue;
+    if (T* typed = dynamic_cast<T*>(component.get())) return typed;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (Transform* child : transform_.children()) {
+    if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  if (!includeInactive && !activeInHierarchy()) return found;
+  for (const auto& component : components_) {
+    if (component->destroyQueued_) continue;
+    if (T* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+  }
+  for (Transform* child : transform_.children()) {
+    auto more = child->gameObject().GetComponentsInChildren<T>(includeInactive);
+    found.insert(found.end(), more.begin(), more.end());
+  }
+  return found;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+
+}  // namespace ringroad

@@ -1,0 +1,24 @@
+#include "platform/core/Object.h"
+
+#include "platform/core/Engine.h"
+
+namespace ringroad {
+
+Object::Object() : id_(ObjectTable::Instance().Add(this)) {}
+
+Object::~Object() { ObjectTable::Instance().Remove(id_); }
+
+void Object::Destroy(Object* object, float seconds) {
+  if (!object || !Engine::Exists() || !ObjectTable::Instance().Get(object->id())) return;
+  Engine& engine = Engine::Instance();
+  if (seconds > 0) {
+    Ref<Object> target(object);
+    engine.delayedCalls().Schedule(object->id().Packed(), "Destroy", seconds, [target] {
+      if (Object* due = target.Get()) Destroy(due);
+    });
+    return;
+  }
+  engine.QueueDestroy(object);
+}
+
+}  // namespace ringroad

@@ -1,0 +1,46 @@
+#include "platform/core/ObjectTable.h"
+
+namespace ringroad {
+
+ObjectTable& ObjectTable::Instance() {
+  static ObjectTable table;
+  return table;
+}
+
+ObjectTable::ObjectTable() : slots_(1) {}
+
+ObjectId ObjectTable::Add(Object* object) {
+  std::uint32_t index;
+  if (free_.empty()) {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    index = free_.back();
+    free_.pop_back();
+  }
+  Slot& slot = slots_[index];
+  slot.object = object;
+  slot.retired = false;
+  return {index, slot.generation};
+}
+
+void ObjectTable::Retire(ObjectId id) {
+  if (Get(id) == nullptr) return;
+  Slot& slot = slots_[id.index];
+  slot.retired = true;
+  ++slot.generation;
+}
+
+void ObjectTable::Remove(ObjectId id) {
+  if (id.index == 0 || id.index >= slots_.size()) return;
+  Slot& slot = slots_[id.index];
+  const bool current = slot.generation == id.generation;
+  const bool retiredOnce = slot.retired && slot.generation == id.generation + 1;
+  if (!current && !retiredOnce) return;
+  if (current) ++slot.generation;
+  slot.object = nullptr;
+  slot.retired = false;
+  free_.push_back(id.index);
+}
+
+}  // namespace ringroad

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace ringroad {
+
+using Vector3 = glm::vec3;
+using Quaternion = glm::quat;
+
+class GameObject;
+
+// Position, rotation and scale of a scene object relative to its parent. Children keep the order
+// in which they were added.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+
+  Vector3 localPosition{0.0f};
+  Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 localScale{1.0f};
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& world);
+  // Euler angles in degrees, applied as engines do: about Z, then X, then Y.
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& degrees);
+  void Rotate(const Vector3& axis, float degrees);
+
+  Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+  Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+  Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+  glm::mat4 localToWorldMatrix() const;
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world placement unless told otherwise, as engines do.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const { return children_.at(index); }
+  const std::vector<Transform*>& children() const { return children_; }
+  // A direct child by name.
+  Transform* Find(std::string_view childName) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void Detach();
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+Quaternion EulerDegrees(const Vector3& degrees);
+
+}  // namespace ringroad

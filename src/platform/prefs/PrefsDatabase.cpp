@@ -1,0 +1,131 @@
+#include "platform/prefs/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include "platform/prefs/SqliteError.h"
+
+namespace ringroad {
+namespace {
+
+constexpr int kApplicationId = 0x52677264;  // "Rgrd"
+constexpr int kSchemaVersion = 1;
+
+}  // namespace
+
+void PrefsDatabase::CloseDatabase::operator()(sqlite3* db) const {
+  sqlite3_close(db);
+}
+
+void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& path) {
+  const bool fresh = !std::filesystem::exists(path);
+  sqlite3* db = nullptr;
+  const int opened =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db_.reset(db);
+  if (opened != SQLITE_OK) Fail(opened);
+  if (sqlite3_db_readonly(db, "main") == 1) throw SqliteError(SQLITE_READONLY, "it is read-only");
+
+  if (fresh) {
+    CreateSchema();
+  } else {
+    Verify();
+  }
+  if (QueryText("PRAGMA journal_mode = WAL") != "wal") {
+    throw SqliteError(SQLITE_CANTOPEN, "its file system cannot hold a write-ahead log");
+  }
+  // The automatic checkpoint would stall a frame now and then; the game checkpoints on scene loads.
+  Exec("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0");
+  upsert_ = Prepare(
+      "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+}
+
+PrefsDatabase::~PrefsDatabase() = default;
+
+PrefsValues PrefsDatabase::ReadAll() {
+  const Statement select = Prepare("SELECT key, value FROM prefs");
+  PrefsValues values;
+  int stepped;
+  while ((stepped = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+    const std::string_view key(text ? text : "", sqlite3_column_bytes(select.get(), 0));
+    values.insert_or_assign(std::string(key), sqlite3_column_int(select.get(), 1));
+  }
+  if (stepped != SQLITE_DONE) Fail(stepped);
+  return values;
+}
+
+void PrefsDatabase::Write(std::string_view key, int value) {
+  sqlite3_stmt* upsert = upsert_.get();
+  sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(upsert, 2, value);
+  const int stepped = sqlite3_step(upsert);
+  sqlite3_reset(upsert);
+  if (stepped != SQLITE_DONE) Fail(stepped);
+}
+
+void PrefsDatabase::Checkpoint() {
+  const int done =
+      sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (done != SQLITE_OK) Fail(done);
+}
+
+// Built in one transaction before the switch to WAL, so a half-made store never carries our id.
+void PrefsDatabase::CreateSchema() {
+  Exec(
+      "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID; "
+      "PRAGMA application_id = " +
+      std::to_string(kApplicationId) +
+      "; "
+      "PRAGMA user_version = " +
+      std::to_string(kSchemaVersion) + "; COMMIT");
+}
+
+void PrefsDatabase::Verify() {
+  if (QueryInt("PRAGMA application_id") != kApplicationId ||
+      QueryInt("PRAGMA user_version") != kSchemaVersion) {
+    throw SqliteError(SQLITE_NOTADB, "not a ringroad progress store");
+  }
+  if (QueryText("PRAGMA quick_check") != "ok") {
+    throw SqliteError(SQLITE_CORRUPT, "it fails its integrity check");
+  }
+}
+
+PrefsDatabase::Statement PrefsDatabase::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int prepared = sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr);
+  if (prepared != SQLITE_OK) Fail(prepared);
+  return Statement(statement);
+}
+
+void PrefsDatabase::Exec(const std::string& sql) {
+  const int done = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+  if (done != SQLITE_OK) Fail(done);
+}
+
+int PrefsDatabase::QueryInt(const char* sql) {
+  return sqlite3_column_int(FirstRow(sql).get(), 0);
+}
+
+std::string PrefsDatabase::QueryText(const char* sql) {
+  const Statement query = FirstRow(sql);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+  return text ? text : "";
+}
+
+PrefsDatabase::Statement PrefsDatabase::FirstRow(const char* sql) {
+  Statement query = Prepare(sql);
+  const int stepped = sqlite3_step(query.get());
+  if (stepped != SQLITE_ROW) Fail(stepped);
+  return query;
+}
+
+void PrefsDatabase::Fail(int code) {
+  throw SqliteError(code, sqlite3_errmsg(db_.get()));
+}
+
+}  // namespace ringroad

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ringroad {
+
+// Every key the game keeps in the store, spelled exactly as stored (typos included: renaming one
+// would lose the player's progress).
+inline constexpr std::string_view kCoins = "Coins";
+inline constexpr std::string_view kMode = "Mode";
+inline constexpr std::string_view kLevelNo = "LevelNo";
+inline constexpr std::string_view kCurrentVehicle = "CurrentVehicle";
+inline constexpr std::string_view kSound = "Sound";
+inline constexpr std::string_view kQualityLevel = "QualityLevel";
+inline constexpr std::string_view kSceneno = "Sceneno";
+inline constexpr std::string_view kPrivacyPolicey = "PRIVACYPOLICEY";
+inline constexpr std::string_view kCoinsMode = "CoinsMode";
+inline constexpr std::string_view kCarSelectionPanel = "carselectionpanel";
+inline constexpr std::string_view kUnlockAll = "UnlockAll";
+inline constexpr std::string_view kUnlockAllLevels = "UnlockAllLevels";
+inline constexpr std::string_view kUnlockEverything = "UnlockEverything";
+inline constexpr std::string_view kRemoveAds = "RemoveAds";
+inline constexpr std::string_view kVideo2Count = "Video2Count";
+inline constexpr std::string_view kVideo3Count = "Video3Count";
+inline constexpr std::string_view kGameTime = "GameTime";
+inline constexpr std::string_view kWatchAdCount = "watchadcount";
+inline constexpr std::string_view kRateUsConter = "RATEUSCONTER";
+inline constexpr std::string_view kRateUs = "Rate US";
+
+// "Mode0LevelsUnlocked": the highest playable level index of mode m.
+std::string ModeLevelsUnlockedKey(int m);
+// "Vehicle5": nonzero when vehicle n is owned.
+std::string VehicleKey(int n);
+// "Achievement1Claimed"
+std::string AchievementClaimedKey(int i);
+// "Achievement1Available"
+std::string AchievementAvailableKey(int i);
+
+}  // namespace ringroad

@@ -1,0 +1,19 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/SceneManager.h"
+#include "scenes/demo/DemoCollector.h"
+#include "scenes/demo/DemoScene.h"
+#include "scenes/demo/DemoStartLights.h"
+
+namespace ringroad {
+
+void RegisterGameClasses() {
+  ClassRegistry& registry = ClassRegistry::Instance();
+  registry.Ensure<DemoStartLights>();
+  registry.Ensure<DemoCollector>();
+}
+
+void RegisterGameScenes() { SceneManager::AddToBuild(DemoSceneRecipe()); }
+
+}  // namespace ringroad
