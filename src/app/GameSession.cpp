@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/audio/AudioClasses.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -13,6 +14,7 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   engine_ = std::make_unique<Engine>();
   engine_->AddSystem(&input_);
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
+  RegisterAudioClasses();
   RegisterGameClasses();
   RegisterGameScenes();
   // Scene loads are where the store's log is folded in, away from the frames of play.

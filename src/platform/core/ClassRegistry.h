@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -70,6 +71,25 @@ class ClassBuilder {
                                return CallWith<R, A...>(
                                    [&](auto&&... xs) { return (Self(o)->*method)(xs...); }, args);
                              }});
+    return *this;
+  }
+
+  // A value behind a getter and an optional setter, such as an amount the setter clamps.
+  template <class G, class C = T>
+  ClassBuilder& Property(std::string name, G (C::*get)() const,
+                         void (C::*set)(std::type_identity_t<G>) = nullptr) {
+    using F = std::decay_t<G>;
+    FieldInfo field{std::move(name), ValueTraits<F>::kType, ElementTypeOf<F>(), false,
+                    [get](Object* o) { return ValueTraits<F>::To((Self(o)->*get)()); }, {}};
+    if (set) {
+      field.set = [set](Object* o, const Value& v) {
+        F value{};
+        if (!ValueTraits<F>::From(v, value)) return false;
+        (Self(o)->*set)(value);
+        return true;
+      };
+    }
+    info_.fields.push_back(std::move(field));
     return *this;
   }
 

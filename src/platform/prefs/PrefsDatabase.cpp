@@ -76,13 +76,11 @@ void PrefsDatabase::Checkpoint() {
 
 // Built in one transaction before the switch to WAL, so a half-made store never carries our id.
 void PrefsDatabase::CreateSchema() {
-  Exec(
-      "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID; "
-      "PRAGMA application_id = " +
-      std::to_string(kApplicationId) +
-      "; "
-      "PRAGMA user_version = " +
-      std::to_string(kSchemaVersion) + "; COMMIT");
+  Exec("BEGIN");
+  Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID");
+  Exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+  Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+  Exec("COMMIT");
 }
 
 void PrefsDatabase::Verify() {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <ostream>
 #include <random>
 #include <regex>
 #include <string>
@@ -50,6 +51,10 @@ struct CorruptCase {
   const char* name;
   std::function<void(const std::filesystem::path&)> write;
 };
+
+void PrintTo(const CorruptCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class CorruptStoreTest : public ::testing::TestWithParam<CorruptCase> {};
 

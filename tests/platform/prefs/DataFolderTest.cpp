@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "TempDir.h"
@@ -20,6 +21,10 @@ struct FolderCase {
   // Prepares the temp folder and returns the data folder to open.
   std::function<std::filesystem::path(const std::filesystem::path&)> prepare;
 };
+
+void PrintTo(const FolderCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class UnusableDataFolderTest : public ::testing::TestWithParam<FolderCase> {};
 

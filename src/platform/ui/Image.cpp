@@ -1,0 +1,18 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ringroad {
+
+void Image::Reflect(ClassBuilder<Image>& reg) {
+  reg.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+  reg.Field("sprite", &Image::sprite);
+  reg.Field("raycastTarget", &Image::raycastTarget);
+}
+
+void Image::SetFillAmount(float amount) {
+  fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
+
+}  // namespace ringroad

@@ -1,0 +1,24 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace ringroad {
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+  const glm::vec2 anchorLow = parent.min + parent.size * anchorMin;
+  const glm::vec2 anchorSpan = parent.size * (anchorMax - anchorMin);
+  const glm::vec2 size = anchorSpan + sizeDelta;
+  const glm::vec2 pivotPoint = anchorLow + anchorSpan * pivot + anchoredPosition;
+  return {pivotPoint - size * pivot, size};
+}
+
+Rect RectTransform::RectOf(const GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  const Rect parentRect =
+      parent ? RectOf(parent->gameObject()) : Rect{glm::vec2(0.0f), CanvasScaler::canvasSize()};
+  const auto* layout = object.GetComponent<RectTransform>();
+  return layout ? layout->RectIn(parentRect) : parentRect;
+}
+
+}  // namespace ringroad

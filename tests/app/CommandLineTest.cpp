@@ -1,0 +1,92 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace ringroad {
+namespace {
+
+ParsedCommandLine Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "ringroad");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  const ParsedCommandLine parsed = Parse({"--headless", "--exec", "a.scenario", "--data-dir",
+                                          "/tmp/d", "--seed", "42", "--dt", "0.02"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.headless);
+  EXPECT_EQ(parsed.options.execFile, "a.scenario");
+  EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
+  EXPECT_EQ(parsed.options.seed, 42u);
+  EXPECT_FLOAT_EQ(parsed.options.frameSeconds, 0.02f);
+}
+
+TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
+  const struct {
+    std::vector<const char*> args;
+    const char* error;
+  } cases[] = {
+      {{"--fly"}, "unknown option --fly"},
+      {{"--headless"}, "--headless needs --exec FILE"},
+      {{"--exec"}, "--exec needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--seed", "12x"}, "--seed needs a whole number"},
+      {{"--dt", "0"}, "--dt needs seconds above 0"},
+      {{"--dt", "2"}, "--dt needs seconds above 0"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_NE(Parse(c.args).error.find(c.error), std::string::npos) << Parse(c.args).error;
+  }
+}
+
+// The program itself: exit statuses and messages as a shell sees them.
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+Outcome RunProgram(const std::string& arguments) {
+  const std::string command = std::string(RINGROAD_PROGRAM) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(ProgramTest, ExitStatusesTellWhatHappened) {
+  const std::string folder = ::testing::TempDir() + "ringroad-program-test";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/ok.scenario") << "frames 1\nexpect scene 0\n";
+  std::ofstream(folder + "/blocker") << "a file where a folder should be";
+  const struct {
+    std::string arguments;
+    int status;
+    const char* output;
+  } cases[] = {
+      {"--version", 0, "ringroad 0.1.0"},
+      {"--help", 0, "Usage: ringroad"},
+      {"--bogus", 2, "unknown option --bogus"},
+      {"--headless --exec " + folder + "/ok.scenario --data-dir " + folder + "/data", 0, ""},
+      {"--headless --exec " + folder + "/missing.scenario --data-dir " + folder + "/data", 2,
+       "missing.scenario:0: cannot read the script"},
+      {"--headless --exec " + folder + "/ok.scenario --data-dir " + folder + "/blocker/data", 2,
+       "ringroad: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome outcome = RunProgram(c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.output), std::string::npos) << outcome.output;
+  }
+}
+
+}  // namespace
+}  // namespace ringroad
