@@ -38,6 +38,36 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--exec") {
       if (!value(text)) return parsed;
       options.execFile = std::filesystem::path(text);
+    } else if (arg == "--showcase") {
+      options.firstScene = "Showcase";
+    } else if (arg == "--course") {
+      if (!value(text)) return parsed;
+      if (text != "test") {
+        parsed.error = "--course knows only \"test\", not " + std::string(text);
+        return parsed;
+      }
+      options.firstScene = "TestCourse";
+    } else if (arg == "--no-vsync") {
+      options.vsync = false;
+    } else if (arg == "--windowed") {
+      if (!value(text)) return parsed;
+      const std::size_t x = text.find('x');
+      int width = 0, height = 0;
+      if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), width) ||
+          !ParseNumber(text.substr(x + 1), height) || width < 1 || height < 1 || width > 16384 ||
+          height > 16384) {
+        parsed.error = "--windowed needs WIDTHxHEIGHT, such as 1280x720, not " + std::string(text);
+        return parsed;
+      }
+      options.windowWidth = width;
+      options.windowHeight = height;
+    } else if (arg == "--screenshot-dir") {
+      if (!value(text)) return parsed;
+      if (text.empty()) {
+        parsed.error = "--screenshot-dir needs a folder";
+        return parsed;
+      }
+      options.screenshotDir = std::filesystem::path(text);
     } else if (arg == "--data-dir") {
       if (!value(text)) return parsed;
       if (text.empty()) {
@@ -80,7 +110,12 @@ knock out opponents and reach the finish before the countdown ends.
 
 Options:
   --headless          run with no window and silent audio (needs --exec)
-  --exec FILE         run a scenario script of console commands
+  --exec FILE         run a scenario script of console commands (in the window too)
+  --windowed WxH      open a window of W by H pixels (default 1280x720)
+  --no-vsync          do not wait for the display; frames are capped instead
+  --showcase          open the renderer and UI showcase
+  --course test       drive the test course
+  --screenshot-dir D  write screenshots to D
   --data-dir DIR      keep progress in DIR instead of $XDG_DATA_HOME/ringroad
   --seed N            seed the game's random numbers (a run replays exactly)
   --dt SECONDS        frame duration of headless runs (default 0.016667)

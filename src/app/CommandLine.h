@@ -15,6 +15,12 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::uint32_t> seed;
   float frameSeconds = 1.0f / 60;
+  // The scene the game opens with, by name; empty for the game's own first scene.
+  std::string firstScene;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool vsync = true;
+  std::optional<std::filesystem::path> screenshotDir;
 };
 
 struct ParsedCommandLine {

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClasses.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/RenderClasses.h"
 #include "scenes/GameScenes.h"
 
 namespace ringroad {
@@ -12,18 +13,26 @@ namespace ringroad {
 GameSession::GameSession(const CommandLine& options, const std::filesystem::path& dataFolder) {
   PlayerPrefs::Open(dataFolder);
   engine_ = std::make_unique<Engine>();
+  // Systems run in the order added: input first, then the UI's reading of it, then physics.
   engine_->AddSystem(&input_);
+  events_ = std::make_unique<EventSystem>();
+  engine_->AddSystem(events_.get());
+  physics_ = std::make_unique<PhysicsWorld>();
+  engine_->AddSystem(physics_.get());
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   RegisterAudioClasses();
+  RegisterRenderClasses();
   RegisterGameClasses();
   RegisterGameScenes();
   // Scene loads are where the store's log is folded in, away from the frames of play.
   SceneManager::AddLoadedListener([](const Scene&) { PlayerPrefs::Checkpoint(); });
-  SceneManager::LoadScene(0);
+  SceneManager::LoadScene(options.firstScene.empty() ? "Demo" : options.firstScene);
 }
 
 GameSession::~GameSession() {
   engine_.reset();
+  physics_.reset();
+  events_.reset();
   PlayerPrefs::Checkpoint();
   PlayerPrefs::Close();
 }

@@ -6,11 +6,13 @@
 #include "app/CommandLine.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/EventSystem.h"
 
 namespace ringroad {
 
 // Everything a run of the game needs, window or not: the progress store, the engine with its
-// systems, the registered classes and the scenes. Scene 0 loads on the first frame.
+// systems, the registered classes and the scenes. The first scene loads on the first frame.
 class GameSession {
  public:
   // Throws PrefsError when the data folder cannot hold the store.
@@ -22,6 +24,8 @@ class GameSession {
  private:
   std::unique_ptr<Engine> engine_;
   InputSystem input_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<PhysicsWorld> physics_;
 };
 
 }  // namespace ringroad

@@ -2,9 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Console.h"
-#include "app/DataFolder.h"
+#include "platform/device/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowedGame.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsError.h"
 
@@ -47,10 +48,6 @@ int Main(int argc, char** argv) {
     std::cout << VersionText() << '\n';
     return 0;
   }
-  if (!options.headless) {
-    std::cerr << "ringroad: this build has no window yet; run it with --headless --exec FILE\n";
-    return kUsageError;
-  }
   const auto dataFolder = options.dataDir ? options.dataDir : DefaultDataFolder();
   if (!dataFolder) {
     std::cerr << "ringroad: cannot tell where to keep progress: set HOME or XDG_DATA_HOME, or "
@@ -59,7 +56,7 @@ int Main(int argc, char** argv) {
   }
   try {
     GameSession session(options, *dataFolder);
-    return RunHeadless(options, session);
+    return options.headless ? RunHeadless(options, session) : RunWindowed(options, session);
   } catch (const PrefsError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;

@@ -5,6 +5,8 @@
 #include "scenes/demo/DemoCollector.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/demo/DemoStartLights.h"
+#include "scenes/showcase/ShowcaseBehaviours.h"
+#include "scenes/showcase/ShowcaseScene.h"
 
 namespace ringroad {
 
@@ -12,8 +14,12 @@ void RegisterGameClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
   registry.Ensure<DemoStartLights>();
   registry.Ensure<DemoCollector>();
+  registry.Ensure<ShowcaseController>();
 }
 
-void RegisterGameScenes() { SceneManager::AddToBuild(DemoSceneRecipe()); }
+void RegisterGameScenes() {
+  SceneManager::AddToBuild(DemoSceneRecipe());
+  SceneManager::AddToBuild(ShowcaseSceneRecipe());
+}
 
 }  // namespace ringroad

@@ -20,6 +20,11 @@ bool Advance(Voice& voice, double rate, bool loop) {
   return true;
 }
 
+std::uint64_t NextVoiceId() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 void AudioSource::Reflect(ClassBuilder<AudioSource>& reg) {
@@ -38,7 +43,7 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
   playing_ = clip != nullptr;
-  main_ = Voice{clip, 1, 0, Time::realtimeSinceStartup};
+  main_ = Voice{clip, 1, 0, Time::realtimeSinceStartup, NextVoiceId()};
 }
 
 void AudioSource::Stop() {
@@ -49,7 +54,8 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
   if (!oneShot) return;
-  oneShots_.push_back({std::move(oneShot), volumeScale, 0, Time::realtimeSinceStartup});
+  oneShots_.push_back(
+      {std::move(oneShot), volumeScale, 0, Time::realtimeSinceStartup, NextVoiceId()});
 }
 
 void AudioSource::OnEnable() {

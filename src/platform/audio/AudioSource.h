@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Voice {
   float volumeScale = 1;
   double position = 0;  // seconds into the clip
   double mark = 0;      // the real time up to which position is counted
+  // New at every start, so the mixer tells a fresh start from a voice it already plays.
+  std::uint64_t id = 0;
 };
 
 // A sound emitter on a scene object: one main clip started with Play, and any number of one-shots
@@ -40,6 +43,8 @@ class AudioSource : public Component {
   bool isPlaying() const { return playing_; }
   // Seconds into the main clip.
   double time() const { return main_.position; }
+  // The main clip's voice; its clip is empty when nothing plays.
+  const Voice& mainVoice() const { return main_; }
   const std::vector<Voice>& oneShots() const { return oneShots_; }
 
   // Starts `clip` from its beginning; nothing plays without a clip.

@@ -1,26 +1,9 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace ringroad::synth {
-namespace {
-
-constexpr int kTableSize = 4096;
-
-const std::array<float, kTableSize + 1>& SineTable() {
-  static const auto table = [] {
-    std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i) {
-      t[i] = static_cast<float>(std::sin(6.283185307179586 * i / kTableSize));
-    }
-    return t;
-  }();
-  return table;
-}
-
-}  // namespace
 
 float Noise::Next() {
   state_ ^= state_ << 13;
@@ -29,25 +12,47 @@ float Noise::Next() {
   return static_cast<float>(state_ >> 8) * (2.0f / 16777216.0f) - 1.0f;
 }
 
+Phase PhaseStep(double hz) {
+  return static_cast<Phase>(static_cast<std::int64_t>(hz / kRate * 0x1p32));
+}
+
+Wavetable::Wavetable(const std::vector<float>& harmonics) : table_((1 << kBits) + 1) {
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    double sum = 0;
+    for (std::size_t k = 0; k < harmonics.size(); ++k) {
+      sum += harmonics[k] * std::sin(6.283185307179586 * (k + 1) * i / (1 << kBits));
+    }
+    table_[i] = static_cast<float>(sum);
+  }
+}
+
+float Wavetable::operator()(double cycles) const {
+  // Truncating to 32 bits keeps the fraction of a cycle, negative phases included.
+  return (*this)(static_cast<Phase>(static_cast<std::int64_t>(cycles * 0x1p32)));
+}
+
 float Sine(double cycles) {
-  const double at = (cycles - std::floor(cycles)) * kTableSize;
-  const int i = static_cast<int>(at);
-  const float f = static_cast<float>(at - i);
-  const auto& table = SineTable();
-  return table[i] + (table[i + 1] - table[i]) * f;
+  static const Wavetable sine({1});
+  return sine(cycles);
 }
 
-float Saw(double cycles, int harmonics) {
-  float sum = 0;
-  for (int k = 1; k <= harmonics; ++k) sum += Sine(cycles * k) / k;
-  return sum * 0.6f;
+std::vector<float> SawHarmonics(int count) {
+  std::vector<float> harmonics(count);
+  for (int k = 0; k < count; ++k) harmonics[k] = 0.6f / (k + 1);
+  return harmonics;
 }
 
-double NoteHz(int note) { return 440.0 * std::exp2((note - 69) / 12.0); }
+double NoteHz(int note) {
+  return 440.0 * std::exp2((note - 69) / 12.0);
+}
 
-std::size_t Samples(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
+std::size_t Samples(double seconds) {
+  return static_cast<std::size_t>(seconds * kRate);
+}
 
-float DecayFactor(double seconds) { return static_cast<float>(std::exp(-1.0 / (seconds * kRate))); }
+float DecayFactor(double seconds) {
+  return static_cast<float>(std::exp(-1.0 / (seconds * kRate)));
+}
 
 double Envelope(double t, double attack, double decay) {
   if (t < 0) return 0;

@@ -26,10 +26,34 @@ class Noise {
   std::uint32_t state_;
 };
 
+// A phase as a 32-bit fraction of a cycle: adding steps wraps by itself.
+using Phase = std::uint32_t;
+Phase PhaseStep(double hz);
+
+// One cycle of a waveform made of harmonics (amplitude of partial 1, 2, ...), read by phase.
+class Wavetable {
+ public:
+  explicit Wavetable(const std::vector<float>& harmonics);
+  // Inline: this is the innermost call of all synthesis.
+  float operator()(Phase phase) const {
+    constexpr int kFractionBits = 32 - kBits;
+    const Phase i = phase >> kFractionBits;
+    const float f =
+        static_cast<float>(phase & ((1u << kFractionBits) - 1)) * (1.0f / (1 << kFractionBits));
+    return table_[i] + (table_[i + 1] - table_[i]) * f;
+  }
+  // The waveform `cycles` periods in; only the fraction counts.
+  float operator()(double cycles) const;
+
+ private:
+  static constexpr int kBits = 11;
+  std::vector<float> table_;
+};
+
 // sin(2π·cycles) from a table.
 float Sine(double cycles);
-// A sawtooth from its first `harmonics` partials, so it stays free of aliasing.
-float Saw(double cycles, int harmonics);
+// The first `count` partials of a sawtooth.
+std::vector<float> SawHarmonics(int count);
 // Hertz of a MIDI note number (69 is A4).
 double NoteHz(int note);
 std::size_t Samples(double seconds);

@@ -64,14 +64,16 @@ class ClassBuilder {
 
   template <class R, class C = T, class... A>
   ClassBuilder& Method(std::string name, R (C::*method)(A...)) {
-    info_.methods.push_back({std::move(name),
-                             {ValueTraits<std::decay_t<A>>::kType...},
-                             false,
-                             [method](Object* o, const std::vector<Value>& args) {
-                               return CallWith<R, A...>(
-                                   [&](auto&&... xs) { return (Self(o)->*method)(xs...); }, args);
-                             }});
-    return *this;
+    return AddMethod<R, A...>(std::move(name), false, [method](Object* o, auto&&... xs) {
+      return (Self(o)->*method)(xs...);
+    });
+  }
+
+  template <class R, class C = T, class... A>
+  ClassBuilder& Method(std::string name, R (C::*method)(A...) const) {
+    return AddMethod<R, A...>(std::move(name), false, [method](Object* o, auto&&... xs) {
+      return (Self(o)->*method)(xs...);
+    });
   }
 
   // A value behind a getter and an optional setter, such as an amount the setter clamps.
@@ -123,17 +125,23 @@ class ClassBuilder {
 
   template <class R, class... A>
   ClassBuilder& StaticMethod(std::string name, R (*function)(A...)) {
+    return AddMethod<R, A...>(std::move(name), true,
+                              [function](Object*, auto&&... xs) { return function(xs...); });
+  }
+
+ private:
+  template <class R, class... A, class Call>
+  ClassBuilder& AddMethod(std::string name, bool isStatic, Call call) {
     info_.methods.push_back({std::move(name),
                              {ValueTraits<std::decay_t<A>>::kType...},
-                             true,
-                             [function](Object*, const std::vector<Value>& args) {
+                             isStatic,
+                             [call](Object* o, const std::vector<Value>& args) {
                                return CallWith<R, A...>(
-                                   [&](auto&&... xs) { return function(xs...); }, args);
+                                   [&](auto&&... xs) { return call(o, xs...); }, args);
                              }});
     return *this;
   }
 
- private:
   static T* Self(Object* object) { return static_cast<T*>(object); }
 
   // Arguments are checked against `params` by the caller; a mismatch here calls with defaults.

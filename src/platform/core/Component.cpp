@@ -16,10 +16,11 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!awoken_ || destroyQueued_ || !gameObject_->activeInHierarchy()) return;
+  // Switched off in its own Awake, a component was never enabled, so it owes no OnDisable.
   Engine& engine = Engine::Instance();
-  if (enabled) {
+  if (enabled && !live_) {
     engine.EnableComponent(*this);
-  } else {
+  } else if (!enabled && live_) {
     engine.DisableComponent(*this);
   }
 }
@@ -51,7 +52,8 @@ bool Component::IsInvoking(std::string_view operation) const {
 }
 
 void Component::StartSequence(Sequence sequence) {
-  if (!isActiveAndEnabled()) {
+  // Only the object's presence counts, as in engines: Awake and disabled components may start one.
+  if (destroyQueued_ || !gameObject_->activeInHierarchy()) {
     Log::Error("StartSequence: " + class_->name + " on " + gameObject_->name() +
                " is not active, so the sequence does not start");
     return;

@@ -144,24 +144,28 @@ void Engine::Attached(GameObject& object, Component& component) {
   if (constructionDepth_ > 0) {
     constructed_.push_back(&object);
   } else if (object.activeInHierarchy()) {
-    ActivateSelf(object);
+    // Only the newcomer: a component adding another from its Awake is not enabled mid-Awake.
+    ActivateComponent(object, component);
   }
 }
 
 void Engine::ActivateSelf(GameObject& object) {
   // Awake may add components, so the list is walked by index.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    Component& component = *object.components_[i];
-    if (component.destroyQueued_) continue;
     if (!object.activeInHierarchy()) return;
-    if (!component.awoken_) {
-      component.awoken_ = true;
-      component.Awake();
-    }
-    if (component.enabled_ && !component.live_ && !component.destroyQueued_ &&
-        object.activeInHierarchy()) {
-      EnableComponent(component);
-    }
+    ActivateComponent(object, *object.components_[i]);
+  }
+}
+
+void Engine::ActivateComponent(GameObject& object, Component& component) {
+  if (component.destroyQueued_) return;
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    component.Awake();
+  }
+  if (component.enabled_ && !component.live_ && !component.destroyQueued_ &&
+      object.activeInHierarchy()) {
+    EnableComponent(component);
   }
 }
 
@@ -217,6 +221,8 @@ void Engine::QueueDestroy(Object* object) {
     if (component->destroyQueued_) return;
     component->destroyQueued_ = true;
     ObjectTable::Instance().Retire(component->id());
+    // A doomed component's sequences end now, not after one more tick this frame.
+    sequences_.Stop(component->id().Packed());
   } else {
     return;
   }
@@ -233,6 +239,7 @@ void Engine::RetireTree(GameObject& object) {
     for (const auto& component : member->components_) {
       component->destroyQueued_ = true;
       table.Retire(component->id());
+      sequences_.Stop(component->id().Packed());
     }
   }
 }
@@ -303,6 +310,11 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots,
   for (GameObject* member : order) {
     delayedCalls_.Cancel(member->id().Packed());
     member->transform_.Detach();
+    // A child a hook just added is not in this batch; it must not keep a pointer to a freed parent.
+    const std::vector<Transform*> children = member->transform_.children();
+    for (Transform* child : children) {
+      if (!dying.contains(&child->gameObject())) child->Detach();
+    }
   }
   // Taken out of the list first, so that nothing freed is reachable while destructors run.
   std::vector<std::unique_ptr<GameObject>> freed;

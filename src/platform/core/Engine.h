@@ -69,6 +69,7 @@ class Engine {
   GameObject* CreateGameObject(std::string name, GameObject* parent);
   void Attached(GameObject& object, Component& component);
   void ActivateSelf(GameObject& object);
+  void ActivateComponent(GameObject& object, Component& component);
   void ActivateTree(GameObject& object);
   void DeactivateTree(GameObject& object);
   void EnableComponent(Component& component);

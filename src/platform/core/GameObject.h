@@ -81,8 +81,8 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  // Components queued for destruction are still found until the frame ends, as engines do.
   for (const auto& component : components_) {
-    if (component->destroyQueued_) continue;
     if (T* typed = dynamic_cast<T*>(component.get())) return typed;
   }
   return nullptr;
@@ -103,7 +103,6 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> found;
   if (!includeInactive && !activeInHierarchy()) return found;
   for (const auto& component : components_) {
-    if (component->destroyQueued_) continue;
     if (T* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
   }
   for (Transform* child : transform_.children()) {

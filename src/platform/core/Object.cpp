@@ -13,7 +13,8 @@ void Object::Destroy(Object* object, float seconds) {
   Engine& engine = Engine::Instance();
   if (seconds > 0) {
     Ref<Object> target(object);
-    engine.delayedCalls().Schedule(object->id().Packed(), "Destroy", seconds, [target] {
+    // Owned by nobody, so that the target's own CancelInvoke leaves it; the reference guards it.
+    engine.delayedCalls().Schedule(0, "Destroy", seconds, [target] {
       if (Object* due = target.Get()) Destroy(due);
     });
     return;

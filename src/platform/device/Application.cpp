@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/device/UrlPolicy.h"
@@ -25,8 +26,12 @@ bool SpawnXdgOpen(const std::string& url) {
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
     return false;
   }
-  int status = 0;
-  return waitpid(pid, &status, WNOHANG) >= 0;
+  // Reaped in the background so the frame never waits for the browser to start.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
 }
 
 }  // namespace

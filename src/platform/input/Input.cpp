@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <variant>
 #include <vector>
@@ -23,13 +24,26 @@ struct TouchEvent {
   glm::vec2 position;
 };
 
-using Event = std::variant<KeyEvent, PointerMove, TouchEvent>;
+struct PadButtonEvent {
+  GamepadButton button;
+  bool down;
+};
+
+struct PadAxisEvent {
+  GamepadAxis axis;
+  float value;
+};
+
+using Event = std::variant<KeyEvent, PointerMove, TouchEvent, PadButtonEvent, PadAxisEvent>;
 
 struct InputState {
   std::bitset<kKeyCount> held, wentDown, wentUp;
   std::vector<Touch> touches;
   glm::vec2 mouse{0.0f};
   bool mouseButtonQueued = false;  // the button as the queued events leave it
+  std::bitset<kGamepadButtonCount> padHeld, padWentDown;
+  std::array<float, kGamepadAxisCount> padAxes{};
+  int gamepads = 0;
   std::vector<Event> queue;
 };
 
@@ -111,6 +125,27 @@ void Input::QueueKey(KeyCode key, bool down) {
   State().queue.push_back(KeyEvent{key, down});
 }
 
+bool Input::GetGamepadButton(GamepadButton button) {
+  return State().padHeld[static_cast<std::size_t>(button)];
+}
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+  return State().padWentDown[static_cast<std::size_t>(button)];
+}
+float Input::GetGamepadAxis(GamepadAxis axis) {
+  return State().padAxes[static_cast<std::size_t>(axis)];
+}
+int Input::gamepadCount() { return State().gamepads; }
+
+void Input::QueueGamepadButton(GamepadButton button, bool down) {
+  State().queue.push_back(PadButtonEvent{button, down});
+}
+
+void Input::QueueGamepadAxis(GamepadAxis axis, float value) {
+  State().queue.push_back(PadAxisEvent{axis, std::clamp(value, -1.0f, 1.0f)});
+}
+
+void Input::SetGamepadCount(int count) { State().gamepads = std::max(0, count); }
+
 void Input::QueueMouseButton(bool down, glm::vec2 position) {
   InputState& state = State();
   state.queue.push_back(PointerMove{position});
@@ -133,6 +168,7 @@ void Input::BeginFrame() {
   InputState& state = State();
   state.wentDown.reset();
   state.wentUp.reset();
+  state.padWentDown.reset();
   std::erase_if(state.touches, HasEnded);
   for (Touch& touch : state.touches) {
     touch.phase = TouchPhase::Stationary;
@@ -147,6 +183,12 @@ void Input::BeginFrame() {
       ApplyKey(state, *key);
     } else if (const auto* move = std::get_if<PointerMove>(&event)) {
       state.mouse = move->position;
+    } else if (const auto* pad = std::get_if<PadButtonEvent>(&event)) {
+      const auto bit = static_cast<std::size_t>(pad->button);
+      if (pad->down && !state.padHeld[bit]) state.padWentDown.set(bit);
+      state.padHeld[bit] = pad->down;
+    } else if (const auto* axis = std::get_if<PadAxisEvent>(&event)) {
+      state.padAxes[static_cast<std::size_t>(axis->axis)] = axis->value;
     } else {
       const auto& touch = std::get<TouchEvent>(event);
       if (std::ranges::find(waiting, touch.fingerId) != waiting.end() ||

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/input/Gamepad.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
@@ -24,7 +25,17 @@ class Input {
   static Touch GetTouch(int index);
   static glm::vec2 mousePosition();
 
+  // Every connected controller feeds one shared pad: the game has one player. Sticks read -1..1
+  // (up is negative on the Y axes, as SDL reports it), triggers 0..1.
+  static bool GetGamepadButton(GamepadButton button);
+  static bool GetGamepadButtonDown(GamepadButton button);
+  static float GetGamepadAxis(GamepadAxis axis);
+  static int gamepadCount();
+
   static void QueueKey(KeyCode key, bool down);
+  static void QueueGamepadButton(GamepadButton button, bool down);
+  static void QueueGamepadAxis(GamepadAxis axis, float value);
+  static void SetGamepadCount(int count);
   static void QueueMouseButton(bool down, glm::vec2 position);
   static void QueueMouseMove(glm::vec2 position);
   static void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position);

@@ -5,10 +5,11 @@
 namespace ringroad {
 
 void Time::Advance(float realSeconds) {
-  realSeconds = std::clamp(realSeconds, 0.0f, kMaximumDeltaTime);
-  unscaledDeltaTime = realSeconds;
+  realSeconds = std::max(0.0f, realSeconds);
+  // The real clock keeps up with a stall; only the game's frame step is capped.
   realtimeSinceStartup += realSeconds;
-  deltaTime = realSeconds * timeScale;
+  unscaledDeltaTime = std::min(realSeconds, kMaximumDeltaTime);
+  deltaTime = unscaledDeltaTime * timeScale;
   time += deltaTime;
   ++frameCount;
 }

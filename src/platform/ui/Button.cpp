@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <glm/common.hpp>
+
 namespace ringroad {
 
 void Button::Reflect(ClassBuilder<Button>& reg) {
@@ -9,6 +11,31 @@ void Button::Reflect(ClassBuilder<Button>& reg) {
 
 void Button::Click() {
   if (interactable && isActiveAndEnabled()) onClick.Invoke();
+}
+
+SelectionState Button::currentState() const {
+  if (!interactable) return SelectionState::Disabled;
+  if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
+  if (pointerInside_) return SelectionState::Highlighted;
+  return SelectionState::Normal;
+}
+
+glm::vec4 Button::tintColor() const {
+  glm::vec4 tint = colors.normalColor;
+  switch (currentState()) {
+    case SelectionState::Normal:
+      break;
+    case SelectionState::Highlighted:
+      tint = colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      tint = colors.pressedColor;
+      break;
+    case SelectionState::Disabled:
+      tint = colors.disabledColor;
+      break;
+  }
+  return glm::clamp(tint * colors.colorMultiplier, 0.0f, 1.0f);
 }
 
 }  // namespace ringroad

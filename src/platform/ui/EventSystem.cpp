@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -27,6 +29,55 @@ void Raycast(GameObject& object, glm::vec2 canvasPoint, GameObject*& hit) {
 }
 
 }  // namespace
+
+void EventSystem::PollInput() {
+  for (const Ref<Button>& ref : marked_) {
+    if (Button* button = ref.Get()) button->pointerInside_ = button->pointerDown_ = false;
+  }
+  marked_.clear();
+  auto markInside = [this](Button* button) {
+    if (!button) return;
+    button->pointerInside_ = true;
+    marked_.emplace_back(button);
+  };
+
+  markInside(FindButtonAt(Input::mousePosition()));
+  std::vector<Press> held;
+  std::vector<Ref<Button>> clicked;
+  for (int i = 0; i < Input::touchCount(); ++i) {
+    const Touch touch = Input::GetTouch(i);
+    Button* over = FindButtonAt(touch.position);
+    const auto press = std::ranges::find(presses_, touch.fingerId, &Press::fingerId);
+    const bool pressing = press != presses_.end();
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        if (over) held.push_back({touch.fingerId, over});
+        markInside(over);
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        if (pressing) held.push_back(*press);
+        markInside(over);
+        break;
+      case TouchPhase::Ended:
+        if (pressing && over && press->button.Get() == over) clicked.emplace_back(over);
+        break;
+      case TouchPhase::Canceled:
+        break;
+    }
+  }
+  presses_ = std::move(held);
+  for (const Press& press : presses_) {
+    if (Button* button = press.button.Get()) {
+      button->pointerDown_ = true;
+      marked_.push_back(press.button);
+    }
+  }
+  // Clicks come last, since what they call may rearrange or destroy the UI.
+  for (const Ref<Button>& ref : clicked) {
+    if (Button* button = ref.Get()) button->Click();
+  }
+}
 
 bool EventSystem::IsPointerOverGameObject() {
   if (RaycastAt(Input::mousePosition())) return true;

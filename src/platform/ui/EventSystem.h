@@ -1,16 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 
 namespace ringroad {
 
 class Button;
 class GameObject;
 
-// Which UI object the pointer is over. The pointer meets active images that are raycast targets
-// and active, enabled buttons; the last one in hierarchy order is drawn on top and wins.
-class EventSystem {
+// Which UI object the pointer is over, and what the pointer does to buttons. The pointer meets
+// active images that are raycast targets and active, enabled buttons; the last one in hierarchy
+// order is drawn on top and wins.
+//
+// Added to the engine right after the InputSystem, its input step runs each frame once the
+// frame's touches are known and before any Update: a press (the mouse button or a finger) that
+// begins over a button and ends over the same button clicks it, the mouse and every finger
+// highlight the button they are over, and a held press shows its button pressed.
+class EventSystem : public EngineSystem {
  public:
+  void PollInput() override;
+
   // The mouse or any touch lies over the UI.
   static bool IsPointerOverGameObject();
   // The topmost UI object at a window point, or null.
@@ -18,6 +31,15 @@ class EventSystem {
   // The button that a press at a window point reaches: the topmost object's own or nearest
   // ancestor's; null when nothing, or something that is not a button, is on top.
   static Button* FindButtonAt(glm::vec2 windowPoint);
+
+ private:
+  struct Press {
+    int fingerId;
+    Ref<Button> button;
+  };
+
+  std::vector<Press> presses_;
+  std::vector<Ref<Button>> marked_;  // buttons whose pointer flags were set last frame
 };
 
 }  // namespace ringroad

@@ -17,7 +17,7 @@ enum class TextAnchor {
 };
 // clang-format on
 
-// A line of text drawn inside its object's rect.
+// Text drawn inside its object's rect, wrapped at blanks to the rect's width.
 class Text : public Component {
   RINGROAD_CLASS(Text)
 

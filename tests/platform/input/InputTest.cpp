@@ -65,6 +65,22 @@ void ExpectMouseTouch(const TouchCase& expected, int frame) {
   EXPECT_EQ(touch.deltaPosition, expected.delta) << "frame " << frame;
 }
 
+TEST_F(InputTest, GamepadButtonsAndAxesApplyAtTheFrameStart) {
+  Input::QueueGamepadButton(GamepadButton::A, true);
+  Input::QueueGamepadAxis(GamepadAxis::LeftX, -2.0f);
+  EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::A));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::A));
+  EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::A));
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftX), -1.0f) << "clamped to the stick's range";
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::A));
+  EXPECT_FALSE(Input::GetGamepadButtonDown(GamepadButton::A));
+  Input::QueueGamepadButton(GamepadButton::A, false);
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::A));
+}
+
 TEST_F(InputTest, TheMouseIsATouchWhileItsButtonIsHeld) {
   Input::QueueMouseMove({5, 6});
   Input::BeginFrame();

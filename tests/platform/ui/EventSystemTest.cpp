@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -112,6 +113,132 @@ TEST_F(EventSystemTest, APressReachesTheTopmostButtonThroughItsLabel) {
   EXPECT_EQ(EventSystem::FindButtonAt({500, 360}), nullptr);
   popup->SetActive(false);
   EXPECT_EQ(EventSystem::FindButtonAt({500, 360}), playButton);
+}
+
+class Counter : public Component {
+  RINGROAD_CLASS(Counter)
+
+  int clicks = 0;
+  void Count() { ++clicks; }
+
+  static void Reflect(ClassBuilder<Counter>& reg) { reg.Method("Count", &Counter::Count); }
+};
+
+// Buttons driven by the pointer through the engine's input step, as the game runs them.
+class PointerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Input::Reset();
+    engine.AddSystem(&input);
+    engine.AddSystem(&events);
+    counter = GameObject::Create("Counter")->AddComponent<Counter>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    play = MakeButton(canvas, "Play", {-100, 0});  // window 440..640 x 320..400
+    shop = MakeButton(canvas, "Shop", {300, 0});   // window 840..1040
+  }
+  void TearDown() override { Input::Reset(); }
+
+  Button* MakeButton(GameObject* parent, std::string name, glm::vec2 position) {
+    GameObject* object = GameObject::Create(std::move(name), parent);
+    Place(object, position, {200, 80});
+    auto* button = object->AddComponent<Button>();
+    button->onClick.AddCall(counter, "Count");
+    return button;
+  }
+  void Frame() { engine.Frame(1.0f / 60); }
+
+  Engine engine;
+  InputSystem input;
+  EventSystem events;
+  Counter* counter = nullptr;
+  Button* play = nullptr;
+  Button* shop = nullptr;
+};
+
+TEST_F(PointerTest, APressReleasedOverTheButtonItBeganOnClicksIt) {
+  struct PressCase {
+    const char* what;
+    std::vector<glm::vec2> path;  // pressed at the first point, released at the last
+    int clicks;
+  };
+  const PressCase cases[] = {
+      {"press and release on the button", {{600, 360}, {610, 370}}, 1},
+      {"slide off and back before letting go", {{600, 360}, {200, 360}, {500, 390}}, 1},
+      {"released beside it", {{600, 360}, {600, 450}}, 0},
+      {"pressed beside it", {{600, 450}, {600, 360}}, 0},
+      {"slid onto another button", {{600, 360}, {1000, 360}}, 0},
+  };
+  for (const PressCase& c : cases) {
+    counter->clicks = 0;
+    Input::QueueMouseButton(true, c.path.front());
+    Frame();
+    for (std::size_t i = 1; i + 1 < c.path.size(); ++i) {
+      Input::QueueMouseMove(c.path[i]);
+      Frame();
+    }
+    Input::QueueMouseButton(false, c.path.back());
+    Frame();
+    Frame();
+    EXPECT_EQ(counter->clicks, c.clicks) << c.what;
+  }
+}
+
+TEST_F(PointerTest, FingersClickButtonsEachOnTheirOwn) {
+  Input::QueueTouch(3, TouchPhase::Began, {600, 360});
+  Input::QueueTouch(5, TouchPhase::Began, {1000, 360});
+  Frame();
+  EXPECT_EQ(play->currentState(), SelectionState::Pressed);
+  EXPECT_EQ(shop->currentState(), SelectionState::Pressed);
+  Input::QueueTouch(3, TouchPhase::Ended, {605, 360});
+  Input::QueueTouch(5, TouchPhase::Canceled, {1000, 360});
+  Frame();
+  EXPECT_EQ(counter->clicks, 1) << "a cancelled touch clicks nothing";
+  EXPECT_EQ(play->currentState(), SelectionState::Normal);
+
+  play->interactable = false;
+  Input::QueueTouch(3, TouchPhase::Began, {600, 360});
+  Frame();
+  Input::QueueTouch(3, TouchPhase::Ended, {600, 360});
+  Frame();
+  EXPECT_EQ(counter->clicks, 1) << "not interactable";
+}
+
+TEST_F(PointerTest, TheStateFollowsTheMouse) {
+  struct Step {
+    const char* what;
+    bool buttonDown;
+    glm::vec2 mouse;
+    SelectionState play;
+    SelectionState shop;
+  };
+  using S = SelectionState;
+  const Step steps[] = {
+      {"away", false, {100, 100}, S::Normal, S::Normal},
+      {"hover", false, {600, 360}, S::Highlighted, S::Normal},
+      {"press", true, {600, 360}, S::Pressed, S::Normal},
+      {"drag off", true, {1000, 360}, S::Normal, S::Highlighted},
+      {"drag back", true, {500, 360}, S::Pressed, S::Normal},
+      {"release", false, {500, 360}, S::Highlighted, S::Normal},
+      {"leave", false, {640, 600}, S::Normal, S::Normal},
+  };
+  for (const Step& step : steps) {
+    Input::QueueMouseMove(step.mouse);
+    Input::QueueMouseButton(step.buttonDown, step.mouse);
+    Frame();
+    EXPECT_EQ(play->currentState(), step.play) << step.what;
+    EXPECT_EQ(shop->currentState(), step.shop) << step.what;
+  }
+  EXPECT_EQ(counter->clicks, 1);
+
+  Input::QueueMouseMove({600, 360});
+  Frame();
+  EXPECT_EQ(play->tintColor(), play->colors.highlightedColor);
+  play->interactable = false;
+  EXPECT_EQ(play->currentState(), SelectionState::Disabled);
+  EXPECT_EQ(play->tintColor(), play->colors.disabledColor);
+  play->gameObject().SetActive(false);
+  Frame();
+  EXPECT_FALSE(play->isPointerInside()) << "a hidden button is not under the pointer";
 }
 
 }  // namespace

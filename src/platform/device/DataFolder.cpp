@@ -1,4 +1,4 @@
-#include "app/DataFolder.h"
+#include "platform/device/DataFolder.h"
 
 #include <cstdlib>
 

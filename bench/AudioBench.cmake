@@ -1,0 +1,1 @@
+ringroad_bench(bench_audio SOURCES AudioBench.cpp LIBS ringroad_platform_audio)

@@ -1,0 +1,1 @@
+ringroad_bench(bench_engine SOURCES EngineBench.cpp LIBS ringroad_platform_core)

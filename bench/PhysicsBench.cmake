@@ -1,0 +1,1 @@
+ringroad_bench(bench_physics SOURCES PhysicsBench.cpp LIBS ringroad_platform_physics)

@@ -1,0 +1,2 @@
+ringroad_bench(bench_render SOURCES RenderBench.cpp
+  LIBS ringroad_platform_render ringroad_platform_window)

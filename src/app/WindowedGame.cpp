@@ -1,0 +1,137 @@
+#include "app/WindowedGame.h"
+
+#include <iostream>
+#include <optional>
+
+#include "app/ConsoleOverlay.h"
+#include "app/FramePacer.h"
+#include "app/ScriptRunner.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/input/Input.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshots.h"
+#include "platform/uidraw/UiRenderer.h"
+#include "platform/window/Window.h"
+
+namespace ringroad {
+namespace {
+
+constexpr int kUsageError = 2;
+// Without vsync and without a wish of the game's, frames are held to this rate.
+constexpr int kDefaultFrameCap = 60;
+
+// The window's own keys, read after each frame: F11 for full screen, ` for the console.
+void HandleWindowKeys(Window& window, ConsoleOverlay& overlay, Console& console,
+                      const WindowEvents& events) {
+  if (Input::GetKeyDown(KeyCode::F11)) window.ToggleFullscreen();
+  if (Input::GetKeyDown(KeyCode::BackQuote) && !overlay.visible()) {
+    overlay.Toggle();
+    window.SetKeyboardCaptured(true);
+    return;
+  }
+  if (!overlay.visible()) return;
+  overlay.OnText(events.text);
+  for (KeyCode key : events.keysDown) {
+    if (key == KeyCode::BackQuote) {
+      overlay.Toggle();
+    } else {
+      overlay.OnKey(key, console);
+    }
+  }
+  window.SetKeyboardCaptured(overlay.visible());
+}
+
+// Waits out a lost focus as a phone app waits in the background: no frames, no sound.
+bool WaitForFocus(Window& window, Engine& engine, Mixer* mixer) {
+  engine.SendApplicationPause(true);
+  if (mixer) mixer->SetPaused(true);
+  for (;;) {
+    WindowEvents events;
+    window.WaitEvents(events, 100);
+    if (events.quitRequested) return false;
+    if (events.focusGained) break;
+  }
+  if (mixer) mixer->SetPaused(false);
+  engine.SendApplicationPause(false);
+  return true;
+}
+
+}  // namespace
+
+int RunWindowed(const CommandLine& options, GameSession& session) {
+  WindowOptions windowOptions;
+  windowOptions.width = options.windowWidth;
+  windowOptions.height = options.windowHeight;
+  windowOptions.vsync = options.vsync;
+  auto opened = Window::Open(windowOptions);
+  if (auto* error = std::get_if<std::string>(&opened)) {
+    std::cerr << "ringroad: " << *error << '\n';
+    return kUsageError;
+  }
+  Window& window = *std::get<std::unique_ptr<Window>>(opened);
+  auto ui = UiRenderer::Create();
+  if (auto* error = std::get_if<std::string>(&ui)) {
+    std::cerr << "ringroad: " << *error << '\n';
+    return kUsageError;
+  }
+  UiRenderer& uiRenderer = *std::get<std::unique_ptr<UiRenderer>>(ui);
+  if (options.screenshotDir) Screenshots::SetFolder(*options.screenshotDir);
+
+  Engine& engine = session.engine();
+  GlRenderer renderer;
+  RenderSystem render(renderer, [&window] { return window.drawableSize(); });
+  render.SetOverlay([&uiRenderer](int width, int height) { uiRenderer.Draw(width, height); });
+  engine.AddSystem(&render);
+  ClipLibrary::Load();
+  std::unique_ptr<Mixer> mixer = Mixer::Open();
+  if (mixer) engine.AddSystem(mixer.get());
+
+  ConsoleOverlay overlay;
+  ConsoleHost host;
+  host.frameSeconds = options.frameSeconds;
+  host.screenshot = [](const std::string& name) { return Screenshots::Capture(name); };
+  host.print = [&overlay](std::string_view text) {
+    std::cout << text << '\n';
+    overlay.Print(text);
+  };
+  Console console(host);
+  // A script drives the window at a fixed frame duration, so its frames are reproducible.
+  std::optional<ScriptRunner> script;
+  if (options.execFile) script.emplace(*options.execFile, std::cerr);
+  int scriptFrames = 0;
+  int exitStatus = 0;
+
+  FramePacer pacer;
+  for (;;) {
+    WindowEvents events;
+    window.PumpEvents(events);
+    if (events.quitRequested || Application::quitRequested()) break;
+    if (events.focusLost && !script && !WaitForFocus(window, engine, mixer.get())) break;
+    if (script && scriptFrames == 0) {
+      const ScriptRunner::Step step = script->Next(console);
+      if (step.finished) {
+        exitStatus = step.exitStatus;
+        break;
+      }
+      scriptFrames = step.frames;
+    }
+    const float seconds = script ? options.frameSeconds : pacer.NextFrameSeconds();
+    engine.Frame(seconds);
+    window.SwapBuffers();
+    if (scriptFrames > 0) --scriptFrames;
+    HandleWindowKeys(window, overlay, console, events);
+    if (!window.vsyncActive() && !script) {
+      const int wish = Application::targetFrameRate;
+      pacer.Wait(wish > 0 ? wish : kDefaultFrameCap);
+    }
+  }
+  if (mixer) engine.RemoveSystem(mixer.get());
+  engine.RemoveSystem(&render);
+  return exitStatus;
+}
+
+}  // namespace ringroad

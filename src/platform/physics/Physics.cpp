@@ -1,0 +1,98 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderLookup.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace ringroad {
+namespace {
+
+constexpr float kLongestRay = 1e5f;
+
+bool Selected(const Collider& collider, int layerMask, bool hitTriggers) {
+  const int layer = collider.gameObject().layer;
+  const bool inMask = layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
+  return inMask && (hitTriggers || !collider.isTrigger);
+}
+
+struct SphereOverlap : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* probe = nullptr;
+  int layerMask = Physics::kAllLayers;
+  std::vector<Collider*> found;
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                           const btCollisionObjectWrapper* second, int, int) override {
+    if (point.getDistance() > 0) return 0;
+    // The wrapper of a body's part carries the part's index in the body's compound.
+    const btCollisionObjectWrapper* other = first->getCollisionObject() == probe ? second : first;
+    Collider* collider = ColliderAt(*other->getCollisionObject(), other->m_index);
+    if (collider && Selected(*collider, layerMask, true) &&
+        std::find(found.begin(), found.end(), collider) == found.end()) {
+      found.push_back(collider);
+    }
+    return 0;
+  }
+};
+
+struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
+  NearestHit(const btVector3& from, const btVector3& to, int mask, bool triggers)
+      : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
+
+  int layerMask;
+  bool hitTriggers;
+  Collider* collider = nullptr;
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
+    // A body's part is named by its index in the body's compound.
+    const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* hit = ColliderAt(*result.m_collisionObject, part);
+    if (!hit || !Selected(*hit, layerMask, hitTriggers)) return m_closestHitFraction;
+    collider = hit;
+    return ClosestRayResultCallback::addSingleResult(result, inWorldSpace);
+  }
+};
+
+}  // namespace
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (!world || radius < 0) return {};
+  world->Sync();
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+  SphereOverlap overlap;
+  overlap.probe = &probe;
+  overlap.layerMask = layerMask;
+  world->dynamicsWorld().contactTest(&probe, overlap);
+  return overlap.found;
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                      RaycastHit& hit, int layerMask, bool hitTriggers) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  const float length = glm::length(direction);
+  if (!world || length <= 0 || !(maxDistance > 0)) return false;
+  world->Sync();
+  const float reach = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + direction / length * reach);
+  NearestHit nearest(from, to, layerMask, hitTriggers);
+  world->dynamicsWorld().rayTest(from, to, nearest);
+  if (!nearest.hasHit() || !nearest.collider) return false;
+  hit.point = FromBullet(nearest.m_hitPointWorld);
+  hit.normal = glm::normalize(FromBullet(nearest.m_hitNormalWorld));
+  hit.distance = nearest.m_closestHitFraction * reach;
+  hit.collider = nearest.collider;
+  hit.rigidbody = nearest.collider->attachedRigidbody();
+  return true;
+}
+
+}  // namespace ringroad

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Transform.h"
+
+namespace ringroad {
+
+class Collider;
+class Rigidbody;
+
+struct RaycastHit {
+  Vector3 point{0.0f};
+  Vector3 normal{0.0f};
+  float distance = 0;
+  Collider* collider = nullptr;
+  Rigidbody* rigidbody = nullptr;  // the body the collider moves with, if any
+};
+
+// Questions about the current physics world's colliders. `layerMask` selects objects' layers
+// by bit; triggers count unless told otherwise.
+class Physics {
+ public:
+  static constexpr int kAllLayers = ~0;
+
+  // Every collider whose shape reaches into the ball.
+  static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                              int layerMask = kAllLayers);
+  // The nearest collider along the ray within `maxDistance`; `direction` need not be unit.
+  static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                      RaycastHit& hit, int layerMask = kAllLayers, bool hitTriggers = true);
+};
+
+}  // namespace ringroad

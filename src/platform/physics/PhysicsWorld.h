@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/ContactTracker.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace ringroad {
+
+class Collider;
+class ConfigurableJoint;
+class Rigidbody;
+
+// The Bullet world behind the scene's physics components. Components join the current world
+// when they are enabled and leave it when disabled, so an inactive object takes no part. Each
+// fixed step takes up scene changes, steps Bullet once, writes bodies' poses to their
+// transforms, and then sends trigger, collision and joint-break callbacks. Steps are
+// deterministic: the same scene and inputs give the same run.
+class PhysicsWorld final : public EngineSystem {
+ public:
+  // Becomes the current world and takes in the physics components already enabled.
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  static PhysicsWorld* Current();
+
+  void FixedStep(float dt) override;
+  // Takes up scene changes made since the last step; steps and queries call it themselves.
+  void Sync();
+
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(const Vector3& gravity);
+
+  // For layers built on Bullet, such as raycast vehicles.
+  btDiscreteDynamicsWorld& dynamicsWorld() { return *world_; }
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  friend class ConfigurableJoint;
+
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(ConfigurableJoint& joint);
+  void Remove(ConfigurableJoint& joint);
+  // Puts a body's settings and colliders into Bullet now.
+  void Refresh(Rigidbody& body);
+
+  // Gives a collider its shape and its place: in the nearest body's compound, or on its own.
+  void Place(Collider& collider);
+  void Unplace(Collider& collider);
+  Rigidbody* OwnerOf(const Collider& collider) const;
+  void SyncBody(Rigidbody& body);
+  void WriteBack();
+  std::vector<std::pair<Ref<ConfigurableJoint>, float>> BreakJoints();
+
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::vector<ConfigurableJoint*> joints_;
+  ContactTracker contacts_;
+};
+
+}  // namespace ringroad

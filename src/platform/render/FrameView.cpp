@@ -1,0 +1,136 @@
+#include "platform/render/FrameView.h"
+
+#include <algorithm>
+#include <array>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
+
+namespace ringroad {
+namespace {
+
+// Shadows fall within this distance of the camera, so the map's texels stay small.
+constexpr float kShadowDistance = 60;
+
+using Planes = std::array<glm::vec4, 6>;
+
+// The six inward-facing planes of a view-projection volume.
+Planes PlanesOf(const glm::mat4& m) {
+  const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+  const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+  const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+  const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  Planes planes{row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+  for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
+  return planes;
+}
+
+bool SphereInside(const Planes& planes, const glm::vec3& centre, float radius) {
+  return std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& plane) {
+    return glm::dot(glm::vec3(plane), centre) + plane.w >= -radius;
+  });
+}
+
+struct Bounds {
+  glm::vec3 centre;
+  float radius;
+};
+
+Bounds WorldBounds(const MeshRenderer& renderer, const glm::mat4& model) {
+  const glm::vec3 low = renderer.mesh->boundsMin(), high = renderer.mesh->boundsMax();
+  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+  return {glm::vec3(model * glm::vec4((low + high) * 0.5f, 1.0f)),
+          glm::length(high - low) * 0.5f * scale};
+}
+
+// An orthographic box around the part of the world near the camera, moved in whole texels so
+// the shadow edges do not crawl as the camera moves.
+glm::mat4 LightViewProjection(const glm::vec3& direction, const Camera& camera, int mapSize) {
+  const float reach = std::min(kShadowDistance, camera.drawDistance());
+  const float radius = reach * 0.75f;
+  glm::vec3 centre = camera.transform().position() + camera.transform().forward() * (reach * 0.5f);
+  const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), direction, up);
+  const float texel = 2 * radius / static_cast<float>(mapSize);
+  glm::vec3 local = glm::vec3(turn * glm::vec4(centre, 1.0f));
+  local.x = std::round(local.x / texel) * texel;
+  local.y = std::round(local.y / texel) * texel;
+  centre = glm::vec3(glm::inverse(turn) * glm::vec4(local, 1.0f));
+  const glm::mat4 view = glm::lookAt(centre - direction * (2 * radius), centre, up);
+  return glm::ortho(-radius, radius, -radius, radius, 0.0f, 4 * radius) * view;
+}
+
+void GatherLights(FrameView& frame) {
+  for (const Light* light : Light::allLights()) {
+    const glm::vec3 color = glm::vec3(light->color) * light->intensity;
+    if (light->type == LightType::Directional) {
+      if (frame.directionalLights.size() < FrameView::kMaxDirectionalLights) {
+        frame.directionalLights.push_back(
+            {glm::vec3(0.0f), glm::normalize(light->transform().forward()), color, 0.0f});
+      }
+    } else if (light->range > 0) {
+      frame.pointLights.push_back(
+          {light->transform().position(), glm::vec3(0.0f), color, light->range});
+    }
+  }
+  auto nearer = [&](const LightView& a, const LightView& b) {
+    return glm::distance(a.position, frame.cameraPosition) - a.range <
+           glm::distance(b.position, frame.cameraPosition) - b.range;
+  };
+  std::stable_sort(frame.pointLights.begin(), frame.pointLights.end(), nearer);
+  if (frame.pointLights.size() > FrameView::kMaxPointLights) {
+    frame.pointLights.resize(FrameView::kMaxPointLights);
+  }
+}
+
+}  // namespace
+
+std::optional<FrameView> BuildFrameView(int width, int height) {
+  const Camera* camera = Camera::main();
+  if (!camera) return std::nullopt;
+  FrameView frame;
+  frame.view = camera->viewMatrix();
+  frame.projection = camera->projectionMatrix(static_cast<float>(std::max(width, 1)) /
+                                              static_cast<float>(std::max(height, 1)));
+  frame.cameraPosition = camera->transform().position();
+  frame.sky = camera->clearFlags == CameraClearFlags::Sky;
+  frame.clearColor = camera->backgroundColor;
+  GatherLights(frame);
+
+  const int mapSize = QualitySettings::current().shadowMapSize;
+  if (mapSize > 0 && !frame.directionalLights.empty()) {
+    frame.shadow =
+        ShadowView{LightViewProjection(frame.directionalLights.front().direction, *camera, mapSize),
+                   mapSize,
+                   {}};
+  }
+  const Planes visible = PlanesOf(frame.projection * frame.view);
+  const std::optional<Planes> lit =
+      frame.shadow ? std::optional(PlanesOf(frame.shadow->lightViewProjection)) : std::nullopt;
+  for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
+    if (!renderer->mesh || renderer->mesh->indices().empty()) continue;
+    const glm::mat4 model = renderer->transform().localToWorldMatrix();
+    const Bounds bounds = WorldBounds(*renderer, model);
+    if (SphereInside(visible, bounds.centre, bounds.radius))
+      frame.opaque.push_back({renderer, model});
+    if (lit && renderer->castShadows && SphereInside(*lit, bounds.centre, bounds.radius)) {
+      frame.shadow->casters.push_back({renderer, model});
+    }
+  }
+  const float reach = camera->drawDistance();
+  for (const ParticleSystem* system : ParticleSystem::allSystems()) {
+    if (system->particleCount() == 0) continue;
+    if (glm::distance(system->transform().position(), frame.cameraPosition) > reach) continue;
+    frame.particles.push_back(system);
+  }
+  return frame;
+}
+
+}  // namespace ringroad

@@ -1,0 +1,80 @@
+#include "platform/render/GlShadowPass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/FrameView.h"
+#include "platform/render/GlMeshCache.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace ringroad {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+void main() {}
+)";
+
+}  // namespace
+
+GlShadowPass::GlShadowPass()
+    : program_("shadow", kVertex, kFragment), lightModel_(program_.Uniform("uLightModel")) {
+  glGenFramebuffers(1, &framebuffer_);
+  glGenTextures(1, &texture_);
+}
+
+GlShadowPass::~GlShadowPass() {
+  glDeleteTextures(1, &texture_);
+  glDeleteFramebuffers(1, &framebuffer_);
+}
+
+void GlShadowPass::Resize(int size) {
+  size_ = size;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  // Linear comparison gives each lookup a 2x2 blend of lit and shadowed texels: soft edges for
+  // one sample.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  // Beyond the map everything is lit.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float border[] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+}
+
+void GlShadowPass::Draw(const ShadowView& shadow, GlMeshCache& meshes) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (shadow.mapSize != size_) Resize(shadow.mapSize);
+  glViewport(0, 0, size_, size_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Both sides are drawn so thin and open meshes cast too; the offset keeps lit faces clear of
+  // their own shadow.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  program_.Use();
+  for (const DrawItem& item : shadow.casters) {
+    const glm::mat4 lightModel = shadow.lightViewProjection * item.model;
+    glUniformMatrix4fv(lightModel_, 1, GL_FALSE, glm::value_ptr(lightModel));
+    const GLsizei count = meshes.Bind(item.renderer->mesh);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace ringroad

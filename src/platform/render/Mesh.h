@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace ringroad {
+
+struct MeshVertex {
+  glm::vec3 position{0.0f};
+  glm::vec3 normal{0.0f, 1.0f, 0.0f};
+  glm::vec4 color{1.0f};  // multiplied with the material's "_Color"
+};
+
+// Triangles that never change once made, so a GPU copy stays valid for the mesh's life. Front
+// faces wind counter-clockwise around their outward normal.
+class Mesh {
+ public:
+  Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+
+  const std::vector<MeshVertex>& vertices() const { return vertices_; }
+  const std::vector<std::uint32_t>& indices() const { return indices_; }
+  int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
+  // Local bounds, for culling.
+  glm::vec3 boundsMin() const { return boundsMin_; }
+  glm::vec3 boundsMax() const { return boundsMax_; }
+
+ private:
+  std::vector<MeshVertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  glm::vec3 boundsMin_{0.0f};
+  glm::vec3 boundsMax_{0.0f};
+};
+
+}  // namespace ringroad

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Mesh.h"
+
+namespace ringroad {
+
+// Low-poly solids centred on the origin, one normal per face for the faceted look. They are
+// closed, except the plane.
+std::shared_ptr<Mesh> BoxMesh(const glm::vec3& size);
+// Standing on its axis, Y.
+std::shared_ptr<Mesh> CylinderMesh(float radius, float height, int segments = 12);
+std::shared_ptr<Mesh> SphereMesh(float radius, int segments = 12, int rings = 8);
+// A ring standing upright around the Z axis, so one drives through it along Z.
+std::shared_ptr<Mesh> TorusMesh(float radius, float tubeRadius, int segments = 24,
+                                int tubeSegments = 8);
+// A flat rectangle in XZ facing up.
+std::shared_ptr<Mesh> PlaneMesh(float width, float depth);
+// A wedge whose slope rises along +Z from the bottom of its box to the top.
+std::shared_ptr<Mesh> RampMesh(const glm::vec3& size);
+
+// One piece of a model, placed in the model's space and tinted.
+struct MeshPart {
+  std::shared_ptr<Mesh> mesh;
+  Vector3 position{0.0f};
+  Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 scale{1.0f};
+  glm::vec4 color{1.0f};
+};
+
+// Merges parts into one mesh, drawn with one call: vehicles are built from boxes and cylinders.
+std::shared_ptr<Mesh> CombineMeshes(const std::vector<MeshPart>& parts);
+
+}  // namespace ringroad

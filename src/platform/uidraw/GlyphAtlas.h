@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include <glm/vec2.hpp>
+
+namespace ringroad {
+
+class Font;
+
+// Glyphs baked on demand, each at the exact pixel size it is drawn at, into one single-channel
+// texture, with a white corner for plain-colour shapes. Needs a current GL context.
+class GlyphAtlas {
+ public:
+  struct Entry {
+    glm::ivec2 offset{0};  // bottom-left corner from the pen, y up
+    glm::ivec2 size{0};
+    glm::vec2 uvTopLeft{0.0f};
+    glm::vec2 uvBottomRight{0.0f};
+  };
+
+  explicit GlyphAtlas(int size);
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  // The baked glyph, baking it now if needed; null when the atlas has no room left for it.
+  const Entry* Get(const Font& font, int glyph, int pixelSize);
+  // Forgets every glyph; what was drawn from the old ones must be drawn already.
+  void Clear();
+
+  unsigned texture() const { return texture_; }
+  glm::vec2 whiteUv() const;
+
+ private:
+  static constexpr int kWhiteSize = 4;
+  static constexpr int kPadding = 1;  // blank texels around each glyph so neighbours never bleed
+
+  const int size_;
+  unsigned texture_ = 0;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+  glm::ivec2 cursor_{0};  // where the next glyph goes on the current shelf
+  int shelfHeight_ = 0;
+};
+
+}  // namespace ringroad

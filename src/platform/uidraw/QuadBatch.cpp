@@ -1,0 +1,123 @@
+#include "platform/uidraw/QuadBatch.h"
+
+#include <cstddef>
+
+#include <epoxy/gl.h>
+
+namespace ringroad {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screen;
+out vec2 fragmentUv;
+out vec4 fragmentColor;
+void main() {
+  gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+  fragmentUv = uv;
+  fragmentColor = color;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 fragmentUv;
+in vec4 fragmentColor;
+uniform sampler2D coverage;
+out vec4 outColor;
+void main() {
+  outColor = vec4(fragmentColor.rgb, fragmentColor.a * texture(coverage, fragmentUv).r);
+}
+)";
+
+// The shader, or the compiler's log; a failed shader is deleted.
+std::variant<GLuint, std::string> Compile(GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return shader;
+  char log[1024] = {};
+  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+  glDeleteShader(shader);
+  return std::string("UI shader does not compile: ") + log;
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<QuadBatch>, std::string> QuadBatch::Create() {
+  auto vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+  if (auto* error = std::get_if<std::string>(&vertex)) return *error;
+  auto fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  if (auto* error = std::get_if<std::string>(&fragment)) {
+    glDeleteShader(std::get<GLuint>(vertex));
+    return *error;
+  }
+  std::unique_ptr<QuadBatch> batch(new QuadBatch);
+  batch->program_ = glCreateProgram();
+  glAttachShader(batch->program_, std::get<GLuint>(vertex));
+  glAttachShader(batch->program_, std::get<GLuint>(fragment));
+  glLinkProgram(batch->program_);
+  glDeleteShader(std::get<GLuint>(vertex));
+  glDeleteShader(std::get<GLuint>(fragment));
+  GLint linked = GL_FALSE;
+  glGetProgramiv(batch->program_, GL_LINK_STATUS, &linked);
+  if (!linked) return std::string("UI shader does not link");
+  batch->screenLocation_ = glGetUniformLocation(batch->program_, "screen");
+
+  glGenVertexArrays(1, &batch->vertexArray_);
+  glGenBuffers(1, &batch->buffer_);
+  glBindVertexArray(batch->vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, batch->buffer_);
+  const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 2, offsetof(UiVertex, position));
+  attribute(1, 2, offsetof(UiVertex, uv));
+  attribute(2, 4, offsetof(UiVertex, color));
+  glBindVertexArray(0);
+  return batch;
+}
+
+QuadBatch::~QuadBatch() {
+  glDeleteBuffers(1, &buffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteProgram(program_);
+}
+
+void QuadBatch::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+  vertices_.insert(vertices_.end(), {a, b, c});
+}
+
+void QuadBatch::AddQuad(const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+                        glm::vec4 color) {
+  const glm::vec2 low = rect.min;
+  const glm::vec2 high = rect.max();
+  const UiVertex bottomLeft{low, {uvTopLeft.x, uvBottomRight.y}, color};
+  const UiVertex bottomRight{{high.x, low.y}, uvBottomRight, color};
+  const UiVertex topRight{high, {uvBottomRight.x, uvTopLeft.y}, color};
+  const UiVertex topLeft{{low.x, high.y}, uvTopLeft, color};
+  AddTriangle(bottomLeft, bottomRight, topRight);
+  AddTriangle(bottomLeft, topRight, topLeft);
+}
+
+void QuadBatch::Flush(glm::vec2 screen, unsigned texture) {
+  if (vertices_.empty()) return;
+  glUseProgram(program_);
+  glUniform2f(screenLocation_, screen.x, screen.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glBindVertexArray(0);
+  vertices_.clear();
+}
+
+}  // namespace ringroad

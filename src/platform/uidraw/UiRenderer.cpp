@@ -1,0 +1,151 @@
+#include "platform/uidraw/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/constants.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/uidraw/TextLayout.h"
+
+namespace ringroad {
+namespace {
+
+// Where a ray from a rect's centre, `turns` of a full circle clockwise from straight up, leaves
+// the rect; angles are measured as if the rect were square, so corners sit at the eighths.
+glm::vec2 RadialPoint(const Rect& rect, float turns) {
+  const float angle = turns * 2.0f * glm::pi<float>();
+  const glm::vec2 direction{std::sin(angle), std::cos(angle)};
+  const glm::vec2 onSquare = direction / std::max(std::abs(direction.x), std::abs(direction.y));
+  return rect.min + rect.size * (0.5f + 0.5f * onSquare);
+}
+
+// Puts back the switches the 3D pass sets, whatever the UI pass did to them.
+class GlStateGuard {
+ public:
+  GlStateGuard()
+      : depthTest_(glIsEnabled(GL_DEPTH_TEST)),
+        cullFace_(glIsEnabled(GL_CULL_FACE)),
+        blend_(glIsEnabled(GL_BLEND)) {}
+  ~GlStateGuard() {
+    Restore(GL_DEPTH_TEST, depthTest_);
+    Restore(GL_CULL_FACE, cullFace_);
+    Restore(GL_BLEND, blend_);
+  }
+
+ private:
+  static void Restore(GLenum capability, GLboolean enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+  }
+  GLboolean depthTest_, cullFace_, blend_;
+};
+
+}  // namespace
+
+std::variant<std::unique_ptr<UiRenderer>, std::string> UiRenderer::Create(
+    const std::string& fontPath, int atlasSize) {
+  auto font = Font::Load(fontPath);
+  if (auto* error = std::get_if<std::string>(&font)) return *error;
+  auto batch = QuadBatch::Create();
+  if (auto* error = std::get_if<std::string>(&batch)) return *error;
+  return std::unique_ptr<UiRenderer>(
+      new UiRenderer(std::move(std::get<Font>(font)),
+                     std::move(std::get<std::unique_ptr<QuadBatch>>(batch)), atlasSize));
+}
+
+UiRenderer::UiRenderer(Font font, std::unique_ptr<QuadBatch> batch, int atlasSize)
+    : font_(std::move(font)), atlas_(atlasSize), batch_(std::move(batch)) {}
+
+void UiRenderer::Draw(int width, int height) {
+  if (width < 1 || height < 1 || !Engine::Exists()) return;
+  screen_ = {static_cast<float>(width), static_cast<float>(height)};
+  CanvasScaler::SetScreenSize(screen_);
+  scale_ = CanvasScaler::scaleFactor();
+
+  GlStateGuard guard;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const Rect canvas{glm::vec2(0.0f), CanvasScaler::canvasSize()};
+  for (const auto& object : Engine::Instance().objects()) {
+    if (!object->transform().parent()) DrawTree(*object, canvas);
+  }
+  Flush();
+}
+
+void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect) {
+  if (!object.activeSelf()) return;
+  const auto* layout = object.GetComponent<RectTransform>();
+  const Rect rect = layout ? layout->RectIn(parentRect) : parentRect;
+  const Rect windowRect{rect.min * scale_, rect.size * scale_};
+  const auto* button = object.GetComponent<Button>();
+  const glm::vec4 tint = button && button->enabled() ? button->tintColor() : glm::vec4(1.0f);
+  if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
+    DrawImage(*image, windowRect, tint);
+  }
+  if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
+    DrawText(*text, windowRect, tint);
+  }
+  for (const Transform* child : object.transform().children()) {
+    DrawTree(child->gameObject(), rect);
+  }
+}
+
+void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint) {
+  const glm::vec4 color = image.color * tint;
+  const glm::vec2 white = atlas_.whiteUv();
+  switch (image.fillMethod) {
+    case FillMethod::None:
+      batch_->AddQuad(rect, white, white, color);
+      break;
+    case FillMethod::Horizontal:
+      batch_->AddQuad({rect.min, {rect.size.x * image.fillAmount(), rect.size.y}}, white, white,
+                      color);
+      break;
+    case FillMethod::Radial360: {
+      // A fan from the centre through the rect's corners, up to where the fill ends.
+      const float end = image.fillAmount();
+      const UiVertex centre{rect.min + 0.5f * rect.size, white, color};
+      float from = 0;
+      while (from < end) {
+        const float to = std::min(end, std::floor(from * 8.0f + 1.0f) / 8.0f);
+        batch_->AddTriangle(centre, {RadialPoint(rect, from), white, color},
+                            {RadialPoint(rect, to), white, color});
+        from = to;
+      }
+      break;
+    }
+  }
+}
+
+void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint) {
+  if (text.text.empty()) return;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale_)));
+  const glm::vec4 color = text.color * tint;
+  for (const PlacedGlyph& placed : LayOutText(font_, text.text, pixelSize, rect, text.alignment)) {
+    const GlyphAtlas::Entry* entry = atlas_.Get(font_, placed.glyph, pixelSize);
+    if (!entry) {
+      // A full atlas starts over once what already uses it is on screen.
+      Flush();
+      atlas_.Clear();
+      entry = atlas_.Get(font_, placed.glyph, pixelSize);
+    }
+    if (!entry || entry->size.x == 0 || entry->size.y == 0) continue;
+    const Rect quad{placed.pen + glm::vec2(entry->offset), glm::vec2(entry->size)};
+    batch_->AddQuad(quad, entry->uvTopLeft, entry->uvBottomRight, color);
+  }
+}
+
+void UiRenderer::Flush() {
+  batch_->Flush(screen_, atlas_.texture());
+}
+
+}  // namespace ringroad

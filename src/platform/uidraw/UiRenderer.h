@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include <glm/vec4.hpp>
+
+#include "platform/ui/Rect.h"
+#include "platform/uidraw/Font.h"
+#include "platform/uidraw/GlyphAtlas.h"
+#include "platform/uidraw/QuadBatch.h"
+
+namespace ringroad {
+
+class GameObject;
+class Image;
+class Text;
+
+// Draws the UI of every active object over the frame: images as plain coloured shapes with their
+// fill, text in the UI font baked at the pixel size it is shown at, and the image and text on a
+// button's own object tinted by the button's state. Objects draw in hierarchy order, depth first,
+// so later ones land on top.
+class UiRenderer {
+ public:
+  static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // Texels on a side of the glyph texture; a full one is emptied and baked afresh.
+  static constexpr int kDefaultAtlasSize = 2048;
+
+  // Needs the window's GL context current. A font that cannot be used gives a message naming it.
+  static std::variant<std::unique_ptr<UiRenderer>, std::string> Create(
+      const std::string& fontPath = kDefaultFontPath, int atlasSize = kDefaultAtlasSize);
+
+  // Draws over a window of width x height pixels, blending and without depth test, and hands
+  // that size to the CanvasScaler so pointer queries meet what was drawn.
+  void Draw(int width, int height);
+
+ private:
+  UiRenderer(Font font, std::unique_ptr<QuadBatch> batch, int atlasSize);
+
+  void DrawTree(const GameObject& object, const Rect& parentRect);
+  void DrawImage(const Image& image, const Rect& rect, glm::vec4 tint);
+  void DrawText(const Text& text, const Rect& rect, glm::vec4 tint);
+  void Flush();
+
+  Font font_;
+  GlyphAtlas atlas_;
+  std::unique_ptr<QuadBatch> batch_;
+  glm::vec2 screen_{1.0f};
+  float scale_ = 1;  // window pixels per canvas pixel
+};
+
+}  // namespace ringroad

@@ -1,0 +1,39 @@
+#include "scenes/showcase/ShowcaseBehaviours.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/time/Time.h"
+
+namespace ringroad {
+
+void ShowcaseSpinner::Update() { transform().Rotate(axis, degreesPerSecond * Time::deltaTime); }
+
+void ShowcaseController::Reflect(ClassBuilder<ShowcaseController>& reg) {
+  reg.Field("fill", &ShowcaseController::fill);
+  reg.Field("status", &ShowcaseController::status);
+  reg.Field("clicks", &ShowcaseController::clicks);
+  reg.Method("ToggleLamp", &ShowcaseController::ToggleLamp);
+  reg.Method("Burst", &ShowcaseController::Burst);
+}
+
+void ShowcaseController::Update() {
+  if (fill) fill->SetFillAmount(0.5f + 0.5f * static_cast<float>(std::sin(Time::time * 1.5)));
+}
+
+void ShowcaseController::ToggleLamp() {
+  ++clicks;
+  lamp->SetEnabled(!lamp->enabled());
+  status->text = lamp->enabled() ? "Lamp on" : "Lamp off";
+  Log::Info(lamp->enabled() ? "showcase: lamp on" : "showcase: lamp off");
+}
+
+void ShowcaseController::Burst() {
+  ++clicks;
+  sparks->Play();
+  status->text = "Sparks!";
+  Log::Info("showcase: sparks");
+}
+
+}  // namespace ringroad

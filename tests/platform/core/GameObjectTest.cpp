@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "support/RecordingComponent.h"
+
+namespace ringroad {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+constexpr float kFrame = 0.25f;  // under the longest frame the clock accepts
+
+std::vector<std::string> ChildNames(const Transform& parent) {
+  std::vector<std::string> names;
+  for (const Transform* child : parent.children()) names.push_back(child->gameObject().name());
+  return names;
+}
+
+class GameObjectTest : public ::testing::Test {
+ protected:
+  RecordingComponent* Add(const std::string& name, GameObject* parent = nullptr) {
+    return GameObject::Create(name, parent)->AddComponent<RecordingComponent>(log, name);
+  }
+
+  CallLog log;
+  Engine engine;
+};
+
+TEST_F(GameObjectTest, FindSeesActiveObjectsOnly) {
+  GameObject::Create("Car");
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->SetActive(false);
+  GameObject::Create("Inside", hidden);
+
+  EXPECT_NE(GameObject::Find("Car"), nullptr);
+  EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+  EXPECT_EQ(GameObject::Find("Inside"), nullptr) << "active itself, but under an inactive parent";
+  EXPECT_EQ(GameObject::Find("Nobody"), nullptr);
+  hidden->SetActive(true);
+  EXPECT_EQ(GameObject::Find("Inside"), &hidden->transform().GetChild(0)->gameObject());
+}
+
+TEST_F(GameObjectTest, TagsAreFoundOnActiveObjectsAndReadFromComponents) {
+  RecordingComponent* player = Add("Player car");
+  player->gameObject().SetTag("Player");
+  GameObject::Create("Rival")->SetTag("Enemy");
+  GameObject* parked = GameObject::Create("Parked");
+  parked->SetTag("Enemy");
+  GameObject::Create("Rival 2")->SetTag("Enemy");
+  parked->SetActive(false);
+
+  EXPECT_EQ(GameObject::FindWithTag("Player"), &player->gameObject());
+  EXPECT_TRUE(player->CompareTag("Player"));
+  EXPECT_EQ(player->tag(), "Player");
+  EXPECT_EQ(GameObject::Create("Plain")->tag(), "Untagged");
+  std::vector<std::string> enemies;
+  for (GameObject* enemy : GameObject::FindGameObjectsWithTag("Enemy")) {
+    enemies.push_back(enemy->name());
+  }
+  EXPECT_THAT(enemies, UnorderedElementsAre("Rival", "Rival 2"));
+  EXPECT_EQ(GameObject::FindWithTag("Finish"), nullptr);
+}
+
+TEST_F(GameObjectTest, FindObjectOfTypeSkipsInactiveObjectsAndDisabledComponents) {
+  EXPECT_EQ(FindObjectOfType<RecordingComponent>(), nullptr);
+  RecordingComponent* asleep = Add("Asleep");
+  asleep->gameObject().SetActive(false);
+  RecordingComponent* disabled = Add("Disabled");
+  disabled->SetEnabled(false);
+  RecordingComponent* live = Add("Live");
+  Add("Also live");
+
+  EXPECT_EQ(FindObjectOfType<RecordingComponent>(), live);
+  const ClassInfo& info = live->classInfo();
+  EXPECT_EQ(engine.FindComponentOfClass(info), live);
+  EXPECT_EQ(engine.CountComponentsOfClass(info), 2);
+  Object::Destroy(live);
+  EXPECT_EQ(engine.CountComponentsOfClass(info), 1) << "a destroyed component is gone at once";
+}
+
+TEST_F(GameObjectTest, ChildrenKeepTheOrderInWhichTheyWereAdded) {
+  GameObject* root = GameObject::Create("Opponent");
+  for (const char* name : {"Body", "Bar", "Wheels"}) GameObject::Create(name, root);
+  GameObject* late = GameObject::Create("Flag");
+  late->transform().SetParent(&root->transform());
+  EXPECT_THAT(ChildNames(root->transform()), ElementsAre("Body", "Bar", "Wheels", "Flag"));
+  EXPECT_EQ(root->transform().GetChild(1)->gameObject().name(), "Bar");
+  EXPECT_EQ(late->transform().root(), &root->transform());
+
+  Object::Destroy(&root->transform().GetChild(0)->gameObject());
+  engine.Frame(kFrame);
+  EXPECT_THAT(ChildNames(root->transform()), ElementsAre("Bar", "Wheels", "Flag"));
+
+  late->transform().SetParent(nullptr);
+  late->transform().SetParent(root->transform().GetChild(0));
+  EXPECT_THAT(ChildNames(root->transform()), ElementsAre("Bar", "Wheels"));
+  EXPECT_THAT(ChildNames(*root->transform().GetChild(0)), ElementsAre("Flag"));
+}
+
+TEST_F(GameObjectTest, InstantiateBuildsAFreshCopyThatWakesInItsPlace) {
+  const Prefab bar{"Bar", [this] {
+                     GameObject* root = GameObject::Create("Bar");
+                     root->AddComponent<RecordingComponent>(log, "Bar");
+                     Add("Fill", root);
+                     return root;
+                   }};
+  log.reactions["Bar:Awake"] = [this](RecordingComponent& self) {
+    log.Record("at x=" + std::to_string(static_cast<int>(self.transform().position().x)));
+  };
+  GameObject* first = Instantiate(bar, Vector3(5, 0, 0), EulerDegrees(Vector3(0, 90, 0)));
+  GameObject* second = Instantiate(bar);
+
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, first);
+  EXPECT_THAT(log.calls,
+              ElementsAre("Bar:Awake", "at x=5", "Bar:OnEnable", "Fill:Awake", "Fill:OnEnable",
+                          "Bar:Awake", "Bar:OnEnable", "Fill:Awake", "Fill:OnEnable"));
+  EXPECT_NEAR(first->transform().GetChild(0)->forward().x, 1.0f, 1e-5f);
+  EXPECT_EQ(second->transform().position(), Vector3(0.0f));
+
+  Object::Destroy(first);
+  engine.Frame(kFrame);
+  ASSERT_EQ(second->transform().childCount(), 1);
+  EXPECT_NE(second->GetComponentInChildren<RecordingComponent>(), nullptr);
+  EXPECT_EQ(Instantiate(Prefab{}), nullptr);
+}
+
+}  // namespace
+}  // namespace ringroad

@@ -1,0 +1,115 @@
+#include "platform/render/FrameView.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
+#include "platform/render/QualitySettings.h"
+
+namespace ringroad {
+namespace {
+
+class FrameViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->farClipPlane = 1000;
+  }
+  void TearDown() override { QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel); }
+
+  MeshRenderer* BoxAt(const Vector3& position) {
+    GameObject* box = GameObject::Create("Box");
+    box->transform().localPosition = position;
+    auto* renderer = box->AddComponent<MeshRenderer>();
+    renderer->mesh = BoxMesh({1, 1, 1});
+    return renderer;
+  }
+
+  static bool Draws(const FrameView& frame, const MeshRenderer* renderer) {
+    return std::any_of(frame.opaque.begin(), frame.opaque.end(),
+                       [&](const DrawItem& item) { return item.renderer == renderer; });
+  }
+
+  Engine engine;
+  Camera* camera = nullptr;
+};
+
+TEST_F(FrameViewTest, TheGameWorldIsSeenWithXToTheRightAndYUp) {
+  const auto frame = BuildFrameView(1280, 720);
+  ASSERT_TRUE(frame);
+  auto screen = [&](const glm::vec3& world) {
+    const glm::vec4 clip = frame->projection * frame->view * glm::vec4(world, 1.0f);
+    return glm::vec3(clip) / clip.w;
+  };
+  EXPECT_GT(screen({1, 0, 10}).x, 0);
+  EXPECT_GT(screen({0, 1, 10}).y, 0);
+  EXPECT_LT(screen({0, 0, 10}).z, screen({0, 0, 20}).z) << "farther is deeper";
+}
+
+TEST_F(FrameViewTest, CullsWhatIsBehindTheCameraOrBeyondTheDrawDistance) {
+  const MeshRenderer* ahead = BoxAt({0, 0, 10});
+  const MeshRenderer* behind = BoxAt({0, 0, -10});
+  const MeshRenderer* far = BoxAt({0, 0, 600});
+  const MeshRenderer* hidden = BoxAt({3, 0, 10});
+  hidden->gameObject().SetActive(false);
+
+  auto frame = BuildFrameView(1280, 720);
+  EXPECT_TRUE(Draws(*frame, ahead));
+  EXPECT_FALSE(Draws(*frame, behind));
+  EXPECT_TRUE(Draws(*frame, far));
+  EXPECT_FALSE(Draws(*frame, hidden));
+
+  QualitySettings::SetQualityLevel(0);
+  frame = BuildFrameView(1280, 720);
+  EXPECT_TRUE(Draws(*frame, ahead));
+  EXPECT_FALSE(Draws(*frame, far)) << "the lowest quality draws half the far clip";
+}
+
+TEST_F(FrameViewTest, SwitchedOffLightsAreLeftOutAndTheNearestPointLightsKept) {
+  auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+  sun->intensity = 2;
+  for (int i = 0; i < 10; ++i) {
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform().localPosition = {0, 0, static_cast<float>(10 * (10 - i))};
+    auto* light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+  }
+  auto frame = BuildFrameView(1280, 720);
+  ASSERT_EQ(frame->directionalLights.size(), 1u);
+  EXPECT_EQ(frame->directionalLights[0].color, glm::vec3(2.0f));
+  ASSERT_EQ(frame->pointLights.size(), 8u);
+  EXPECT_EQ(frame->pointLights.front().position.z, 10);
+  EXPECT_EQ(frame->pointLights.back().position.z, 80);
+
+  sun->SetEnabled(false);
+  frame = BuildFrameView(1280, 720);
+  EXPECT_TRUE(frame->directionalLights.empty());
+  EXPECT_FALSE(frame->shadow) << "no sun, no shadow map";
+}
+
+TEST_F(FrameViewTest, ShadowCastersMayStandOutsideTheView) {
+  GameObject::Create("Sun")->AddComponent<Light>()->transform().SetLocalEulerAngles({90, 0, 0});
+  MeshRenderer* behind = BoxAt({0, 0, -3});
+  MeshRenderer* shy = BoxAt({0, 0, 5});
+  shy->castShadows = false;
+  const auto frame = BuildFrameView(1280, 720);
+  ASSERT_TRUE(frame->shadow);
+  const auto& casters = frame->shadow->casters;
+  EXPECT_EQ(std::count_if(casters.begin(), casters.end(),
+                          [&](const DrawItem& item) { return item.renderer == behind; }),
+            1);
+  EXPECT_EQ(std::count_if(casters.begin(), casters.end(),
+                          [&](const DrawItem& item) { return item.renderer == shy; }),
+            0);
+}
+
+TEST_F(FrameViewTest, NothingToDrawWithoutAnEnabledCamera) {
+  camera->SetEnabled(false);
+  EXPECT_FALSE(BuildFrameView(1280, 720));
+}
+
+}  // namespace
+}  // namespace ringroad

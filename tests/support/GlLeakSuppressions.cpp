@@ -1,0 +1,5 @@
+// SDL's D-Bus connection keeps its buffers for the life of the process; LeakSanitizer reads
+// this list when the program links it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
