@@ -65,7 +65,12 @@ bool ParseWord(std::string_view word, Number& out) {
   return error == std::errc() && stop == word.data() + word.size();
 }
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
 
 // The store key and the integer of `pref set KEY INT` / `expect pref KEY INT`: the value is the
 // last word and the key everything before it, so keys with blanks work.

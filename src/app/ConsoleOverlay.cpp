@@ -63,9 +63,11 @@ void ConsoleOverlay::OnKey(KeyCode key, Console& console) {
     case KeyCode::Return: {
       if (input_.empty()) break;
       Print("> " + input_);
+      const std::size_t echoed = printed_;
       const CommandResult result = console.Execute(input_);
       if (!result.message.empty()) Print(result.message);
-      if (result.status == CommandResult::Status::kOk && result.message.empty()) Print("ok");
+      // A command that said nothing is acknowledged, so the player knows it ran.
+      if (printed_ == echoed) Print("ok");
       history_.push_back(std::move(input_));
       historyIndex_ = history_.size();
       input_.clear();
@@ -96,6 +98,7 @@ void ConsoleOverlay::OnKey(KeyCode key, Console& console) {
 }
 
 void ConsoleOverlay::Print(std::string_view line) {
+  ++printed_;
   lines_.emplace_back(line);
   while (lines_.size() > kShownLines) lines_.pop_front();
   Refresh();

@@ -35,6 +35,7 @@ class ConsoleOverlay {
   std::vector<std::string> history_;
   std::size_t historyIndex_ = 0;
   std::deque<std::string> lines_;
+  std::size_t printed_ = 0;
 };
 
 }  // namespace ringroad

@@ -26,7 +26,9 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   RegisterGameScenes();
   // Scene loads are where the store's log is folded in, away from the frames of play.
   SceneManager::AddLoadedListener([](const Scene&) { PlayerPrefs::Checkpoint(); });
-  SceneManager::LoadScene(options.firstScene.empty() ? "Demo" : options.firstScene);
+  // Until the game's own scenes arrive, a window opens on the showcase and scripts on the demo.
+  const std::string defaultScene = options.headless ? "Demo" : "Showcase";
+  SceneManager::LoadScene(options.firstScene.empty() ? defaultScene : options.firstScene);
 }
 
 GameSession::~GameSession() {
