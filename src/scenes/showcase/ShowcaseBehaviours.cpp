@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/time/Time.h"
 
@@ -22,15 +23,20 @@ void ShowcaseController::Update() {
   if (fill) fill->SetFillAmount(0.5f + 0.5f * static_cast<float>(std::sin(Time::time * 1.5)));
 }
 
-void ShowcaseController::ToggleLamp() {
+void ShowcaseController::Click() {
   ++clicks;
+  if (sounds) sounds->PlayOneShot(ClipLibrary::Get("click"), 1);
+}
+
+void ShowcaseController::ToggleLamp() {
+  Click();
   lamp->SetEnabled(!lamp->enabled());
   status->text = lamp->enabled() ? "Lamp on" : "Lamp off";
   Log::Info(lamp->enabled() ? "showcase: lamp on" : "showcase: lamp off");
 }
 
 void ShowcaseController::Burst() {
-  ++clicks;
+  Click();
   sparks->Play();
   status->text = "Sparks!";
   Log::Info("showcase: sparks");

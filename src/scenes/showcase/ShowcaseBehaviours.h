@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -29,11 +30,13 @@ class ShowcaseController : public Component {
   Ref<Text> status;
   Ref<Light> lamp;
   Ref<ParticleSystem> sparks;
+  Ref<AudioSource> sounds;
   int clicks = 0;
 
   void Update() override;
   void ToggleLamp();
   void Burst();
+  void Click();
   static void Reflect(ClassBuilder<ShowcaseController>& reg);
 };
 

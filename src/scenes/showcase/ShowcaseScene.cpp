@@ -1,5 +1,6 @@
 #include "scenes/showcase/ShowcaseScene.h"
 
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -148,6 +149,11 @@ SceneRecipe ShowcaseSceneRecipe() {
   recipe.build = [] {
     GameObject* canvas = GameObject::Create("Canvas");
     auto* controller = canvas->AddComponent<ShowcaseController>();
+    auto* music = canvas->AddComponent<AudioSource>();
+    music->clip = ClipLibrary::Get("music_menu");
+    music->loop = true;
+    music->SetVolume(0.5f);
+    controller->sounds = music;
     BuildWorld(*controller);
     BuildPanel(*controller, canvas);
   };
