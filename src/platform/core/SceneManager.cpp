@@ -7,6 +7,8 @@ namespace ringroad {
 namespace {
 
 constexpr int kPersistentSceneHandle = -1;
+// A scene whose teardown keeps making objects is cut off after this many passes.
+constexpr int kTeardownPasses = 8;
 
 Engine& TheEngine() { return Engine::Instance(); }
 
@@ -96,14 +98,18 @@ void SceneManager::Process() {
   scenes.pendingAsync.reset();
 
   engine.FlushDestroyed();
-  std::vector<GameObject*> leaving;
-  for (const auto& object : engine.objects_) {
-    if (!object->transform().parent() && object->sceneHandle_ != kPersistentSceneHandle) {
-      leaving.push_back(object.get());
+  // Objects made by the leaving scene's OnDisable or OnDestroy leave with it, in further passes.
+  for (int pass = 0; pass < kTeardownPasses; ++pass) {
+    std::vector<GameObject*> leaving;
+    for (const auto& object : engine.objects_) {
+      if (!object->transform().parent() && object->sceneHandle_ != kPersistentSceneHandle) {
+        leaving.push_back(object.get());
+      }
     }
+    if (leaving.empty()) break;
+    engine.DestroyNow(leaving, {});
+    engine.FlushDestroyed();
   }
-  engine.DestroyNow(leaving, {});
-  engine.FlushDestroyed();
 
   scenes.active = Scene{scenes.nextHandle++, index, recipe.name};
   engine.BeginConstruction();

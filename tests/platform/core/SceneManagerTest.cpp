@@ -120,5 +120,15 @@ TEST_F(SceneManagerTest, ListenersHearOfALoadOnceItsObjectsAreAwake) {
   EXPECT_THAT(heard, ElementsAre("Loader after Bar:OnEnable", "Level after Start line:OnEnable"));
 }
 
+TEST_F(SceneManagerTest, ObjectsMadeWhileASceneIsLeftLeaveWithIt) {
+  SceneManager::LoadScene(0);
+  engine.Frame(kFrame);
+  log.reactions["Bar:OnDestroy"] = [](RecordingComponent&) { GameObject::Create("Debris"); };
+  SceneManager::LoadScene(1);
+  engine.Frame(kFrame);
+  EXPECT_EQ(GameObject::Find("Debris"), nullptr);
+  EXPECT_NE(GameObject::Find("Start line"), nullptr);
+}
+
 }  // namespace
 }  // namespace ringroad
