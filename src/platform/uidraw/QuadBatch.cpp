@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/render/GlProgram.h"
+
 namespace ringroad {
 namespace {
 
@@ -31,41 +33,12 @@ void main() {
 }
 )";
 
-// The shader, or the compiler's log; a failed shader is deleted.
-std::variant<GLuint, std::string> Compile(GLenum stage, const char* source) {
-  const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  char log[1024] = {};
-  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-  glDeleteShader(shader);
-  return std::string("UI shader does not compile: ") + log;
-}
-
 }  // namespace
 
-std::variant<std::unique_ptr<QuadBatch>, std::string> QuadBatch::Create() {
-  auto vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  if (auto* error = std::get_if<std::string>(&vertex)) return *error;
-  auto fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (auto* error = std::get_if<std::string>(&fragment)) {
-    glDeleteShader(std::get<GLuint>(vertex));
-    return *error;
-  }
+std::unique_ptr<QuadBatch> QuadBatch::Create() {
   std::unique_ptr<QuadBatch> batch(new QuadBatch);
-  batch->program_ = glCreateProgram();
-  glAttachShader(batch->program_, std::get<GLuint>(vertex));
-  glAttachShader(batch->program_, std::get<GLuint>(fragment));
-  glLinkProgram(batch->program_);
-  glDeleteShader(std::get<GLuint>(vertex));
-  glDeleteShader(std::get<GLuint>(fragment));
-  GLint linked = GL_FALSE;
-  glGetProgramiv(batch->program_, GL_LINK_STATUS, &linked);
-  if (!linked) return std::string("UI shader does not link");
-  batch->screenLocation_ = glGetUniformLocation(batch->program_, "screen");
+  batch->program_ = std::make_unique<GlProgram>("UI", kVertexShader, kFragmentShader);
+  batch->screenLocation_ = batch->program_->Uniform("screen");
 
   glGenVertexArrays(1, &batch->vertexArray_);
   glGenBuffers(1, &batch->buffer_);
@@ -86,7 +59,6 @@ std::variant<std::unique_ptr<QuadBatch>, std::string> QuadBatch::Create() {
 QuadBatch::~QuadBatch() {
   glDeleteBuffers(1, &buffer_);
   glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteProgram(program_);
 }
 
 void QuadBatch::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
@@ -107,7 +79,7 @@ void QuadBatch::AddQuad(const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBotto
 
 void QuadBatch::Flush(glm::vec2 screen, unsigned texture) {
   if (vertices_.empty()) return;
-  glUseProgram(program_);
+  program_->Use();
   glUniform2f(screenLocation_, screen.x, screen.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <variant>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -11,6 +9,8 @@
 #include "platform/ui/Rect.h"
 
 namespace ringroad {
+
+class GlProgram;
 
 struct UiVertex {
   glm::vec2 position{0.0f};  // window pixels, y up
@@ -22,8 +22,8 @@ struct UiVertex {
 // one call. Needs a current GL context.
 class QuadBatch {
  public:
-  // The batch, or the shader compiler's complaint.
-  static std::variant<std::unique_ptr<QuadBatch>, std::string> Create();
+  // Needs a current GL context.
+  static std::unique_ptr<QuadBatch> Create();
   ~QuadBatch();
   QuadBatch(const QuadBatch&) = delete;
   QuadBatch& operator=(const QuadBatch&) = delete;
@@ -36,7 +36,7 @@ class QuadBatch {
  private:
   QuadBatch() = default;
 
-  unsigned program_ = 0;
+  std::unique_ptr<GlProgram> program_;
   unsigned vertexArray_ = 0;
   unsigned buffer_ = 0;
   int screenLocation_ = -1;

@@ -52,11 +52,8 @@ std::variant<std::unique_ptr<UiRenderer>, std::string> UiRenderer::Create(
     const std::string& fontPath, int atlasSize) {
   auto font = Font::Load(fontPath);
   if (auto* error = std::get_if<std::string>(&font)) return *error;
-  auto batch = QuadBatch::Create();
-  if (auto* error = std::get_if<std::string>(&batch)) return *error;
   return std::unique_ptr<UiRenderer>(
-      new UiRenderer(std::move(std::get<Font>(font)),
-                     std::move(std::get<std::unique_ptr<QuadBatch>>(batch)), atlasSize));
+      new UiRenderer(std::move(std::get<Font>(font)), QuadBatch::Create(), atlasSize));
 }
 
 UiRenderer::UiRenderer(Font font, std::unique_ptr<QuadBatch> batch, int atlasSize)
