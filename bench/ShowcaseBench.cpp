@@ -52,10 +52,14 @@ void ShowcaseFrames(benchmark::State& state, bool withUi) {
   engine.RemoveSystem(&system);
 }
 
-void BM_ShowcaseFrame(benchmark::State& state) { ShowcaseFrames(state, true); }
+void BM_ShowcaseFrame(benchmark::State& state) {
+  ShowcaseFrames(state, true);
+}
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ShowcaseFrameWithoutUi(benchmark::State& state) { ShowcaseFrames(state, false); }
+void BM_ShowcaseFrameWithoutUi(benchmark::State& state) {
+  ShowcaseFrames(state, false);
+}
 BENCHMARK(BM_ShowcaseFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

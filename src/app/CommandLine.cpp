@@ -127,6 +127,8 @@ an unusable data folder or a script error.
 )";
 }
 
-std::string VersionText() { return "ringroad 0.1.0"; }
+std::string VersionText() {
+  return "ringroad 0.1.0";
+}
 
 }  // namespace ringroad

@@ -19,12 +19,22 @@ namespace {
 
 using Status = CommandResult::Status;
 
-CommandResult Ok(int frames = 0) { return {Status::kOk, {}, frames}; }
-CommandResult Error(std::string message) { return {Status::kError, std::move(message), 0}; }
-CommandResult Failed(std::string message) { return {Status::kExpectFailed, std::move(message), 0}; }
-CommandResult Check(bool held, std::string message) { return held ? Ok() : Failed(message); }
+CommandResult Ok(int frames = 0) {
+  return {Status::kOk, {}, frames};
+}
+CommandResult Error(std::string message) {
+  return {Status::kError, std::move(message), 0};
+}
+CommandResult Failed(std::string message) {
+  return {Status::kExpectFailed, std::move(message), 0};
+}
+CommandResult Check(bool held, std::string message) {
+  return held ? Ok() : Failed(message);
+}
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The line without its comment: '#' at the start or after a blank.
 std::string_view StripComment(std::string_view line) {
@@ -182,9 +192,8 @@ CommandResult Console::Call(const Words& words) {
   for (std::size_t i = 0; i < given; ++i) {
     auto value = ParseValue(method->params[i], words[i + 2]);
     if (!value) {
-      return Error("argument " + std::to_string(i + 1) + " of " + std::string(path) +
-                   " must be " + ValueTypeName(method->params[i]) + ", not " +
-                   std::string(words[i + 2]));
+      return Error("argument " + std::to_string(i + 1) + " of " + std::string(path) + " must be " +
+                   ValueTypeName(method->params[i]) + ", not " + std::string(words[i + 2]));
     }
     args.push_back(std::move(*value));
   }
@@ -213,7 +222,8 @@ CommandResult Console::Set(const Words& words, std::string_view line) {
   const FieldTarget& target = std::get<FieldTarget>(resolved);
   const ValueType type = target.type();
   if (type == ValueType::kObject || type == ValueType::kList) {
-    return Error(target.path + " holds " + ValueTypeName(type) + " values, which scripts cannot set");
+    return Error(target.path + " holds " + ValueTypeName(type) +
+                 " values, which scripts cannot set");
   }
   const std::string_view text = type == ValueType::kString ? RestAfter(line, 2) : words[2];
   if (type != ValueType::kString && words.size() != 3) return Error("usage: set CLASS.FIELD VALUE");
@@ -237,8 +247,8 @@ CommandResult Console::Expect(const Words& words, std::string_view line) {
     int index;
     if (words.size() != 3 || !ParseWord(words[2], index)) return Error("usage: expect scene INDEX");
     const int active = SceneManager::GetActiveScene().buildIndex;
-    return Check(active == index, "expected scene " + std::to_string(index) + ", the active scene is " +
-                                      std::to_string(active));
+    return Check(active == index, "expected scene " + std::to_string(index) +
+                                      ", the active scene is " + std::to_string(active));
   }
   if (what == "count") return ExpectCount(words);
   if (what == "analytics") return Error("expect analytics is not available yet");
@@ -256,12 +266,14 @@ CommandResult Console::ExpectField(const Words& words, std::string_view line) {
   const std::string_view text = wholeRest ? RestAfter(line, 2) : words[2];
   if (!wholeRest && words.size() != 3) return Error("usage: expect CLASS.FIELD VALUE");
   auto expected = ParseValue(type, text);
-  if (!expected) return Error(target.path + " is " + ValueTypeName(type) + ", not " + std::string(text));
+  if (!expected)
+    return Error(target.path + " is " + ValueTypeName(type) + ", not " + std::string(text));
   auto actual = ReadField(target);
   if (auto* error = std::get_if<std::string>(&actual)) return Error(*error);
   const Value& value = std::get<Value>(actual);
-  return Check(ValueMatches(value, *expected),
-               "expected " + target.path + " = " + std::string(text) + ", got " + FormatValue(value));
+  return Check(
+      ValueMatches(value, *expected),
+      "expected " + target.path + " = " + std::string(text) + ", got " + FormatValue(value));
 }
 
 CommandResult Console::ExpectActive(const Words& words, bool active) {
@@ -272,7 +284,9 @@ CommandResult Console::ExpectActive(const Words& words, bool active) {
   if (auto* error = std::get_if<std::string>(&referred)) return Error(*error);
   GameObject* object = OwnerObject(std::get<Object*>(referred));
   const bool isActive = object && object->activeInHierarchy();
-  const std::string state = !object ? "refers to no object" : isActive ? "is active" : "is inactive";
+  const std::string state = !object    ? "refers to no object"
+                            : isActive ? "is active"
+                                       : "is inactive";
   return Check(isActive == active, "expected " + std::string(words[2]) + " to be " +
                                        (active ? "active" : "inactive") + ", but it " + state);
 }
@@ -302,8 +316,8 @@ CommandResult Console::ExpectFill(const Words& words) {
   Image* image = WidgetOf<Image>(std::get<Object*>(referred));
   if (!image) return Error(std::string(words[2]) + " does not refer to an image");
   return Check(std::fabs(image->fillAmount() - expected) <= 1e-4f,
-               "expected the fill of " + std::string(words[2]) + " to be " +
-                   std::string(words[3]) + ", it is " + FormatValue(image->fillAmount()));
+               "expected the fill of " + std::string(words[2]) + " to be " + std::string(words[3]) +
+                   ", it is " + FormatValue(image->fillAmount()));
 }
 
 CommandResult Console::SetFill(const Words& words) {
@@ -366,9 +380,8 @@ CommandResult Console::ExpectPref(const Words& words, std::string_view line) {
   if (words[1] == "nopref") {
     const std::string key(RestAfter(line, 2));
     if (key.empty()) return Error("usage: expect nopref KEY");
-    return Check(!PlayerPrefs::HasKey(key),
-                 "expected no stored " + Quote(key) + ", it holds " +
-                     std::to_string(PlayerPrefs::GetInt(key)));
+    return Check(!PlayerPrefs::HasKey(key), "expected no stored " + Quote(key) + ", it holds " +
+                                                std::to_string(PlayerPrefs::GetInt(key)));
   }
   std::string key;
   int expected;
@@ -381,7 +394,8 @@ CommandResult Console::ExpectPref(const Words& words, std::string_view line) {
   }
   const int actual = PlayerPrefs::GetInt(key);
   return Check(actual == expected, "expected stored " + Quote(key) + " = " +
-                                       std::to_string(expected) + ", got " + std::to_string(actual));
+                                       std::to_string(expected) + ", got " +
+                                       std::to_string(actual));
 }
 
 CommandResult Console::Log(const Words& words) {
@@ -412,7 +426,8 @@ CommandResult Console::Ads(const Words& words) {
        (std::find(std::begin(kFormats), std::end(kFormats), words[1]) != std::end(kFormats) &&
         (words[2] == "fill" || words[2] == "nofill")));
   if (!known) {
-    return Error("usage: ads FORMAT fill|nofill | ads reward complete|skip | ads delay|length SECONDS");
+    return Error(
+        "usage: ads FORMAT fill|nofill | ads reward complete|skip | ads delay|length SECONDS");
   }
   return Error("the simulated ad networks are not available yet");
 }

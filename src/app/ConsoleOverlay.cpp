@@ -45,7 +45,9 @@ ConsoleOverlay::ConsoleOverlay() {
   Refresh();
 }
 
-bool ConsoleOverlay::visible() const { return panel_ && panel_->activeSelf(); }
+bool ConsoleOverlay::visible() const {
+  return panel_ && panel_->activeSelf();
+}
 
 void ConsoleOverlay::Toggle() {
   if (panel_) panel_->SetActive(!panel_->activeSelf());

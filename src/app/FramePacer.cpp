@@ -6,9 +6,8 @@ namespace ringroad {
 
 float FramePacer::NextFrameSeconds() {
   const Clock::time_point now = Clock::now();
-  const float seconds = last_ == Clock::time_point{}
-                            ? 1.0f / 60
-                            : std::chrono::duration<float>(now - last_).count();
+  const float seconds =
+      last_ == Clock::time_point{} ? 1.0f / 60 : std::chrono::duration<float>(now - last_).count();
   last_ = now;
   return seconds;
 }

@@ -2,11 +2,11 @@
 
 #include "app/CommandLine.h"
 #include "app/Console.h"
-#include "platform/device/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
 #include "platform/core/Log.h"
+#include "platform/device/DataFolder.h"
 #include "platform/prefs/PrefsError.h"
 
 namespace ringroad {
@@ -66,4 +66,6 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace ringroad
 
-int main(int argc, char** argv) { return ringroad::Main(argc, argv); }
+int main(int argc, char** argv) {
+  return ringroad::Main(argc, argv);
+}

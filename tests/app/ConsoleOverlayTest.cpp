@@ -17,9 +17,7 @@ class ConsoleOverlayTest : public ::testing::Test {
     overlay.OnText(line);
     overlay.OnKey(KeyCode::Return, console);
   }
-  std::string Shown(const char* name) {
-    return GameObject::Find(name)->GetComponent<Text>()->text;
-  }
+  std::string Shown(const char* name) { return GameObject::Find(name)->GetComponent<Text>()->text; }
 
   Engine engine;
   ConsoleOverlay overlay;

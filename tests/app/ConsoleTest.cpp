@@ -72,9 +72,8 @@ class ConsoleTest : public ::testing::Test {
   Engine engine;
   Probe* probe = nullptr;
   std::vector<std::string> printed;
-  Console console{ConsoleHost{1.0f / 60, {}, [this](std::string_view t) {
-                                printed.emplace_back(t);
-                              }}};
+  Console console{
+      ConsoleHost{1.0f / 60, {}, [this](std::string_view t) { printed.emplace_back(t); }}};
 };
 
 TEST_F(ConsoleTest, CommandsAnswerAsScriptsExpect) {

@@ -79,6 +79,8 @@ void Mixer::Fill(void* mixer, std::uint8_t* stream, int bytes) {
   self.voices_.Mix(reinterpret_cast<float*>(stream), frames);
 }
 
-void Mixer::SetPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+void Mixer::SetPaused(bool paused) {
+  SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
 
 }  // namespace ringroad

@@ -81,8 +81,12 @@ class ClassBuilder {
   ClassBuilder& Property(std::string name, G (C::*get)() const,
                          void (C::*set)(std::type_identity_t<G>) = nullptr) {
     using F = std::decay_t<G>;
-    FieldInfo field{std::move(name), ValueTraits<F>::kType, ElementTypeOf<F>(), false,
-                    [get](Object* o) { return ValueTraits<F>::To((Self(o)->*get)()); }, {}};
+    FieldInfo field{std::move(name),
+                    ValueTraits<F>::kType,
+                    ElementTypeOf<F>(),
+                    false,
+                    [get](Object* o) { return ValueTraits<F>::To((Self(o)->*get)()); },
+                    {}};
     if (set) {
       field.set = [set](Object* o, const Value& v) {
         F value{};
@@ -97,11 +101,10 @@ class ClassBuilder {
 
   template <class F>
   ClassBuilder& StaticField(std::string name, F* variable) {
-    info_.fields.push_back({std::move(name), ValueTraits<F>::kType, ElementTypeOf<F>(), true,
-                            [variable](Object*) { return ValueTraits<F>::To(*variable); },
-                            [variable](Object*, const Value& v) {
-                              return ValueTraits<F>::From(v, *variable);
-                            }});
+    info_.fields.push_back(
+        {std::move(name), ValueTraits<F>::kType, ElementTypeOf<F>(), true,
+         [variable](Object*) { return ValueTraits<F>::To(*variable); },
+         [variable](Object*, const Value& v) { return ValueTraits<F>::From(v, *variable); }});
     return *this;
   }
 
@@ -109,8 +112,12 @@ class ClassBuilder {
   template <class F>
   ClassBuilder& StaticProperty(std::string name, std::function<F()> get,
                                std::function<void(F)> set) {
-    FieldInfo field{std::move(name), ValueTraits<F>::kType, ElementTypeOf<F>(), true,
-                    [get](Object*) { return ValueTraits<F>::To(get()); }, {}};
+    FieldInfo field{std::move(name),
+                    ValueTraits<F>::kType,
+                    ElementTypeOf<F>(),
+                    true,
+                    [get](Object*) { return ValueTraits<F>::To(get()); },
+                    {}};
     if (set) {
       field.set = [set](Object*, const Value& v) {
         F value{};

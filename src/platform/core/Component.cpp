@@ -6,11 +6,19 @@
 
 namespace ringroad {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+  return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+  return gameObject_->CompareTag(tag);
+}
 
-bool Component::isActiveAndEnabled() const { return live_ && !destroyQueued_; }
+bool Component::isActiveAndEnabled() const {
+  return live_ && !destroyQueued_;
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -41,7 +49,9 @@ void Component::Invoke(std::string_view operation, float seconds) {
                                              });
 }
 
-void Component::CancelInvoke() { Engine::Instance().delayedCalls().Cancel(id().Packed()); }
+void Component::CancelInvoke() {
+  Engine::Instance().delayedCalls().Cancel(id().Packed());
+}
 
 void Component::CancelInvoke(std::string_view operation) {
   Engine::Instance().delayedCalls().Cancel(id().Packed(), operation);
@@ -61,6 +71,8 @@ void Component::StartSequence(Sequence sequence) {
   Engine::Instance().sequences().Start(id().Packed(), std::move(sequence));
 }
 
-void Component::StopAllSequences() { Engine::Instance().sequences().Stop(id().Packed()); }
+void Component::StopAllSequences() {
+  Engine::Instance().sequences().Stop(id().Packed());
+}
 
 }  // namespace ringroad

@@ -45,11 +45,17 @@ Engine& Engine::Instance() {
   return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+  return current != nullptr;
+}
 
-void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::AddSystem(EngineSystem* system) {
+  systems_.push_back(system);
+}
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+  std::erase(systems_, system);
+}
 
 void Engine::Frame(float realSeconds) {
   Time::Advance(realSeconds);
@@ -78,7 +84,9 @@ void Engine::Frame(float realSeconds) {
   FlushDestroyed();
 }
 
-void Engine::BeginConstruction() { ++constructionDepth_; }
+void Engine::BeginConstruction() {
+  ++constructionDepth_;
+}
 
 void Engine::EndConstruction() {
   assert(constructionDepth_ > 0);
@@ -87,7 +95,8 @@ void Engine::EndConstruction() {
   constructed_.clear();
   std::vector<Ref<GameObject>> refs(built.begin(), built.end());
   for (const Ref<GameObject>& ref : refs) {
-    if (GameObject* object = ref.Get(); object && object->activeInHierarchy()) ActivateSelf(*object);
+    if (GameObject* object = ref.Get(); object && object->activeInHierarchy())
+      ActivateSelf(*object);
   }
 }
 
@@ -180,7 +189,8 @@ void Engine::ActivateTree(GameObject& object) {
   ActivateSelf(object);
   if (!self.alive() || !object.activeInHierarchy()) return;
   std::vector<Ref<GameObject>> children;
-  for (Transform* child : object.transform().children()) children.emplace_back(&child->gameObject());
+  for (Transform* child : object.transform().children())
+    children.emplace_back(&child->gameObject());
   for (const Ref<GameObject>& ref : children) {
     GameObject* child = ref.Get();
     if (child && child->activeSelf_ && object.activeInHierarchy()) ActivateTree(*child);
@@ -340,8 +350,7 @@ void Engine::RunStarts() {
   }
 }
 
-GameObject* Instantiate(const Prefab& prefab, const Vector3& position,
-                        const Quaternion& rotation) {
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation) {
   if (!prefab) return nullptr;
   Engine& engine = Engine::Instance();
   engine.BeginConstruction();

@@ -11,14 +11,11 @@ void RegisterEngineClasses() {
   registry.RegisterStatic("Time", [](ClassBuilder<void>& reg) {
     reg.StaticProperty<float>(
         "timeScale", [] { return Time::timeScale; }, [](float s) { Time::SetTimeScale(s); });
-    reg.StaticProperty<float>(
-        "time", [] { return static_cast<float>(Time::time); }, {});
-    reg.StaticProperty<float>(
-        "realtimeSinceStartup", [] { return static_cast<float>(Time::realtimeSinceStartup); }, {});
-    reg.StaticProperty<float>(
-        "deltaTime", [] { return Time::deltaTime; }, {});
-    reg.StaticProperty<int>(
-        "frameCount", [] { return Time::frameCount; }, {});
+    reg.StaticProperty<float>("time", [] { return static_cast<float>(Time::time); }, {});
+    reg.StaticProperty<float>("realtimeSinceStartup",
+                              [] { return static_cast<float>(Time::realtimeSinceStartup); }, {});
+    reg.StaticProperty<float>("deltaTime", [] { return Time::deltaTime; }, {});
+    reg.StaticProperty<int>("frameCount", [] { return Time::frameCount; }, {});
   });
   registry.RegisterStatic("Application", [](ClassBuilder<void>& reg) {
     reg.StaticField("targetFrameRate", &Application::targetFrameRate);

@@ -21,10 +21,20 @@ void Write(LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::kInfo, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::kError, text); }
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
-void Log::SetSink(std::function<void(const LogLine&)> sink) { State().sink = std::move(sink); }
+void Log::Info(std::string_view text) {
+  Write(LogLevel::kInfo, text);
+}
+void Log::Error(std::string_view text) {
+  Write(LogLevel::kError, text);
+}
+const std::vector<LogLine>& Log::Lines() {
+  return State().lines;
+}
+void Log::Clear() {
+  State().lines.clear();
+}
+void Log::SetSink(std::function<void(const LogLine&)> sink) {
+  State().sink = std::move(sink);
+}
 
 }  // namespace ringroad

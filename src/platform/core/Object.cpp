@@ -6,7 +6,9 @@ namespace ringroad {
 
 Object::Object() : id_(ObjectTable::Instance().Add(this)) {}
 
-Object::~Object() { ObjectTable::Instance().Remove(id_); }
+Object::~Object() {
+  ObjectTable::Instance().Remove(id_);
+}
 
 void Object::Destroy(Object* object, float seconds) {
   if (!object || !Engine::Exists() || !ObjectTable::Instance().Get(object->id())) return;

@@ -14,8 +14,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : id_(other.id()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}
 
   T* Get() const { return static_cast<T*>(ObjectTable::Instance().Get(id_)); }
   T* operator->() const { return Get(); }

@@ -10,7 +10,9 @@ constexpr int kPersistentSceneHandle = -1;
 // A scene whose teardown keeps making objects is cut off after this many passes.
 constexpr int kTeardownPasses = 8;
 
-Engine& TheEngine() { return Engine::Instance(); }
+Engine& TheEngine() {
+  return Engine::Instance();
+}
 
 }  // namespace
 
@@ -69,7 +71,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   return LoadSceneAsync(index);
 }
 
-Scene SceneManager::GetActiveScene() { return TheEngine().scenes_.active; }
+Scene SceneManager::GetActiveScene() {
+  return TheEngine().scenes_.active;
+}
 
 void SceneManager::AddLoadedListener(std::function<void(const Scene&)> listener) {
   TheEngine().scenes_.loadedListeners.push_back(std::move(listener));

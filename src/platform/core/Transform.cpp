@@ -55,7 +55,9 @@ Vector3 Transform::localEulerAngles() const {
   return degrees;
 }
 
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation = EulerDegrees(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+  localRotation = EulerDegrees(degrees);
+}
 
 void Transform::Rotate(const Vector3& axis, float degrees) {
   localRotation = localRotation * glm::angleAxis(glm::radians(degrees), glm::normalize(axis));

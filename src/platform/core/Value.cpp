@@ -8,13 +8,20 @@ namespace ringroad {
 
 const char* ValueTypeName(ValueType type) {
   switch (type) {
-    case ValueType::kNone: return "none";
-    case ValueType::kBool: return "bool";
-    case ValueType::kInt: return "int";
-    case ValueType::kFloat: return "float";
-    case ValueType::kString: return "string";
-    case ValueType::kObject: return "object";
-    case ValueType::kList: return "list";
+    case ValueType::kNone:
+      return "none";
+    case ValueType::kBool:
+      return "bool";
+    case ValueType::kInt:
+      return "int";
+    case ValueType::kFloat:
+      return "float";
+    case ValueType::kString:
+      return "string";
+    case ValueType::kObject:
+      return "object";
+    case ValueType::kList:
+      return "list";
   }
   return "none";
 }

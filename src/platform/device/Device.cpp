@@ -10,8 +10,7 @@ int Device::systemMemorySize() {
   if (memoryOverride_) return *memoryOverride_;
   struct sysinfo info {};
   if (sysinfo(&info) != 0) return 0;
-  const unsigned long long bytes =
-      static_cast<unsigned long long>(info.totalram) * info.mem_unit;
+  const unsigned long long bytes = static_cast<unsigned long long>(info.totalram) * info.mem_unit;
   return static_cast<int>(bytes / (1024 * 1024));
 }
 

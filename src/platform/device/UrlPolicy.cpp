@@ -20,7 +20,8 @@ std::string DesktopLinkFor(std::string_view url) {
   if (StartsWith(url, "https://") || StartsWith(url, "http://")) return std::string(url);
   constexpr std::string_view kMarket = "market://details?id=";
   if (StartsWith(url, kMarket) && url.size() > kMarket.size()) {
-    return "https://play.google.com/store/apps/details?id=" + std::string(url.substr(kMarket.size()));
+    return "https://play.google.com/store/apps/details?id=" +
+           std::string(url.substr(kMarket.size()));
   }
   return {};
 }

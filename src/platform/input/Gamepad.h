@@ -6,8 +6,21 @@ namespace ringroad {
 
 // Buttons and axes of a standard game controller, as SDL names them.
 enum class GamepadButton {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DPadUp, DPadDown, DPadLeft, DPadRight,
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DPadUp,
+  DPadDown,
+  DPadLeft,
+  DPadRight,
 };
 inline constexpr std::size_t kGamepadButtonCount = 15;
 

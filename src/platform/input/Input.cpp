@@ -134,7 +134,9 @@ bool Input::GetGamepadButtonDown(GamepadButton button) {
 float Input::GetGamepadAxis(GamepadAxis axis) {
   return State().padAxes[static_cast<std::size_t>(axis)];
 }
-int Input::gamepadCount() { return State().gamepads; }
+int Input::gamepadCount() {
+  return State().gamepads;
+}
 
 void Input::QueueGamepadButton(GamepadButton button, bool down) {
   State().queue.push_back(PadButtonEvent{button, down});
@@ -144,7 +146,9 @@ void Input::QueueGamepadAxis(GamepadAxis axis, float value) {
   State().queue.push_back(PadAxisEvent{axis, std::clamp(value, -1.0f, 1.0f)});
 }
 
-void Input::SetGamepadCount(int count) { State().gamepads = std::max(0, count); }
+void Input::SetGamepadCount(int count) {
+  State().gamepads = std::max(0, count);
+}
 
 void Input::QueueMouseButton(bool down, glm::vec2 position) {
   InputState& state = State();

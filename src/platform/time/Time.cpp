@@ -14,7 +14,9 @@ void Time::Advance(float realSeconds) {
   ++frameCount;
 }
 
-void Time::SetTimeScale(float scale) { timeScale = std::max(0.0f, scale); }
+void Time::SetTimeScale(float scale) {
+  timeScale = std::max(0.0f, scale);
+}
 
 void Time::Reset() {
   time = 0;

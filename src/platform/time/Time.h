@@ -11,7 +11,7 @@ class Time {
   static inline double realtimeSinceStartup = 0;  // never scaled, never paused
   static inline float unscaledDeltaTime = 0;      // real seconds of this frame
   static inline int frameCount = 0;
-  static constexpr float kFixedDeltaTime = 0.02f;  // one physics step of game time
+  static constexpr float kFixedDeltaTime = 0.02f;       // one physics step of game time
   static constexpr float kMaximumDeltaTime = 1.0f / 3;  // a long stall is not replayed in full
 
   // Moves both clocks on by one frame of realSeconds.

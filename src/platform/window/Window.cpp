@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-#include <link.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>

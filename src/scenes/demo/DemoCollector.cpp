@@ -12,7 +12,9 @@ void DemoCollector::Reflect(ClassBuilder<DemoCollector>& reg) {
   reg.Method("Collect", &DemoCollector::Collect);
 }
 
-void DemoCollector::OnEnable() { Invoke("Collect", pickupSeconds); }
+void DemoCollector::OnEnable() {
+  Invoke("Collect", pickupSeconds);
+}
 
 void DemoCollector::Collect() {
   if (collected >= static_cast<int>(rings.size())) return;

@@ -11,7 +11,9 @@ void DemoStartLights::Reflect(ClassBuilder<DemoStartLights>& reg) {
   reg.Field("stepSeconds", &DemoStartLights::stepSeconds);
 }
 
-void DemoStartLights::Start() { StartSequence(CountDown()); }
+void DemoStartLights::Start() {
+  StartSequence(CountDown());
+}
 
 Sequence DemoStartLights::CountDown() {
   for (const char* step : {"3", "2", "1"}) {

@@ -2,14 +2,16 @@
 
 #include <cmath>
 
-#include "platform/core/GameObject.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/time/Time.h"
 
 namespace ringroad {
 
-void ShowcaseSpinner::Update() { transform().Rotate(axis, degreesPerSecond * Time::deltaTime); }
+void ShowcaseSpinner::Update() {
+  transform().Rotate(axis, degreesPerSecond * Time::deltaTime);
+}
 
 void ShowcaseController::Reflect(ClassBuilder<ShowcaseController>& reg) {
   reg.Field("fill", &ShowcaseController::fill);

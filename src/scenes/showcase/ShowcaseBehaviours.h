@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"

@@ -79,8 +79,8 @@ void BuildWorld(ShowcaseController& controller) {
     Solid("Barrier", BoxMesh({1.0f, 1.0f, 1.0f}), {0.95f, 0.75f, 0.1f, 1.0f},
           {-6.0f + 1.05f * static_cast<float>(i), 0.5f, 12.0f});
   }
-  GameObject* ring = Solid("Ring", TorusMesh(1.6f, 0.25f), {1.0f, 0.8f, 0.1f, 1.0f},
-                           {0.0f, 2.4f, 9.0f});
+  GameObject* ring =
+      Solid("Ring", TorusMesh(1.6f, 0.25f), {1.0f, 0.8f, 0.1f, 1.0f}, {0.0f, 2.4f, 9.0f});
   ring->SetTag("Ring");
   ring->AddComponent<ShowcaseSpinner>();
 
@@ -106,11 +106,13 @@ void BuildWorld(ShowcaseController& controller) {
 }
 
 void BuildPanel(ShowcaseController& controller, GameObject* canvas) {
-  auto* panel = UiElement<Image>("Panel", canvas, {0.0f, 1.0f}, {190.0f, -130.0f}, {340.0f, 220.0f});
+  auto* panel =
+      UiElement<Image>("Panel", canvas, {0.0f, 1.0f}, {190.0f, -130.0f}, {340.0f, 220.0f});
   panel->color = {0.08f, 0.1f, 0.16f, 0.85f};
   GameObject* panelObject = &panel->gameObject();
 
-  auto* title = UiElement<Text>("Title", panelObject, {0.5f, 1.0f}, {0.0f, -28.0f}, {320.0f, 40.0f});
+  auto* title =
+      UiElement<Text>("Title", panelObject, {0.5f, 1.0f}, {0.0f, -28.0f}, {320.0f, 40.0f});
   title->text = "Ringroad showcase";
   title->fontSize = 26;
 
@@ -119,7 +121,8 @@ void BuildPanel(ShowcaseController& controller, GameObject* canvas) {
   fill->fillMethod = FillMethod::Radial360;
   controller.fill = fill;
 
-  auto* status = UiElement<Text>("Status", panelObject, {0.65f, 0.5f}, {0.0f, -5.0f}, {180.0f, 40.0f});
+  auto* status =
+      UiElement<Text>("Status", panelObject, {0.65f, 0.5f}, {0.0f, -5.0f}, {180.0f, 40.0f});
   status->text = "Lamp on";
   status->fontSize = 20;
   controller.status = status;
@@ -132,8 +135,8 @@ void BuildPanel(ShowcaseController& controller, GameObject* canvas) {
   };
   for (const ButtonSpec& spec : {ButtonSpec{"LampButton", "Lamp", -80.0f, "ToggleLamp"},
                                  ButtonSpec{"SparksButton", "Sparks", 80.0f, "Burst"}}) {
-    auto* button = UiElement<Button>(spec.name, panelObject, {0.5f, 0.0f}, {spec.x, 38.0f},
-                                     {140.0f, 46.0f});
+    auto* button =
+        UiElement<Button>(spec.name, panelObject, {0.5f, 0.0f}, {spec.x, 38.0f}, {140.0f, 46.0f});
     auto* face = button->gameObject().AddComponent<Image>();
     face->color = {0.9f, 0.9f, 0.95f, 1.0f};
     button->onClick.AddCall(&controller, spec.operation);

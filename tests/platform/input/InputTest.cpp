@@ -72,7 +72,8 @@ TEST_F(InputTest, GamepadButtonsAndAxesApplyAtTheFrameStart) {
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::A));
   EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::A));
-  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftX), -1.0f) << "clamped to the stick's range";
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftX), -1.0f)
+      << "clamped to the stick's range";
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::A));
   EXPECT_FALSE(Input::GetGamepadButtonDown(GamepadButton::A));
