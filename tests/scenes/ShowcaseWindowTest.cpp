@@ -114,8 +114,8 @@ TEST_F(ShowcaseWindowTest, DrawsTheWorldAndThePanelWhereTheLayoutPutsIt) {
 TEST_F(ShowcaseWindowTest, AClickOnAButtonCallsItsBoundOperation) {
   auto* controller = FindObjectOfType<ShowcaseController>();
   ASSERT_NE(controller, nullptr);
-  // The lamp button's centre: 110 from the left, 202 from the top.
-  Click(110, 202);
+  // The lamp button's centre: 80 from the left, 202 from the top.
+  Click(80, 202);
   EXPECT_EQ(controller->clicks, 1);
   EXPECT_EQ(controller->status->text, "Lamp off");
   Click(700, 600);

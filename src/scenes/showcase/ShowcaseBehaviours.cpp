@@ -19,6 +19,7 @@ void ShowcaseController::Reflect(ClassBuilder<ShowcaseController>& reg) {
   reg.Field("clicks", &ShowcaseController::clicks);
   reg.Method("ToggleLamp", &ShowcaseController::ToggleLamp);
   reg.Method("Burst", &ShowcaseController::Burst);
+  reg.Method("Reload", &ShowcaseController::Reload);
 }
 
 void ShowcaseController::Update() {
@@ -42,6 +43,11 @@ void ShowcaseController::Burst() {
   sparks->Play();
   status->text = "Sparks!";
   Log::Info("showcase: sparks");
+}
+
+void ShowcaseController::Reload() {
+  Click();
+  if (loading && loading->Load("Showcase")) Log::Info("showcase: reloading");
 }
 
 }  // namespace ringroad

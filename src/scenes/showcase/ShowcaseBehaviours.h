@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingPanel.h"
 #include "platform/ui/Text.h"
 
 namespace ringroad {
@@ -31,12 +32,15 @@ class ShowcaseController : public Component {
   Ref<Light> lamp;
   Ref<ParticleSystem> sparks;
   Ref<AudioSource> sounds;
+  Ref<LoadingPanel> loading;
   int clicks = 0;
 
   void Update() override;
   void ToggleLamp();
   void Burst();
   void Click();
+  // Builds the showcase afresh through an asynchronous load, with the loading panel showing.
+  void Reload();
   static void Reflect(ClassBuilder<ShowcaseController>& reg);
 };
 

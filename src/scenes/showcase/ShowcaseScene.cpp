@@ -1,6 +1,7 @@
 #include "scenes/showcase/ShowcaseScene.h"
 
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -61,7 +62,7 @@ Text* Label(GameObject* parent, std::string text, int fontSize) {
   return label;
 }
 
-void BuildWorld(ShowcaseController& controller) {
+void BuildWorld(ShowcaseController& controller, std::shared_ptr<Mesh> car) {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag("MainCamera");
   camera->AddComponent<Camera>()->farClipPlane = 325;
@@ -73,7 +74,7 @@ void BuildWorld(ShowcaseController& controller) {
   sun->transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
 
   Solid("Ground", PlaneMesh(400.0f, 400.0f), {0.35f, 0.55f, 0.3f, 1.0f}, {0.0f, 0.0f, 0.0f});
-  Solid("Car", CarMesh(), glm::vec4(1.0f), {0.0f, 0.0f, 0.0f});
+  Solid("Car", std::move(car), glm::vec4(1.0f), {0.0f, 0.0f, 0.0f});
   Solid("Ramp", RampMesh({4.0f, 1.5f, 6.0f}), {0.6f, 0.6f, 0.65f, 1.0f}, {6.0f, 0.75f, 8.0f});
   for (int i = 0; i < 6; ++i) {
     Solid("Barrier", BoxMesh({1.0f, 1.0f, 1.0f}), {0.95f, 0.75f, 0.1f, 1.0f},
@@ -144,12 +145,43 @@ void BuildPanel(ShowcaseController& controller, GameObject* canvas) {
   }
 }
 
+// A full-screen panel with a bar, kept across loads, shown while the showcase loads again.
+LoadingPanel* BuildLoadingPanel() {
+  GameObject* holder = GameObject::Create("LoadingCanvas");
+  DontDestroyOnLoad(holder);
+  auto* loading = holder->AddComponent<LoadingPanel>();
+  GameObject* panel = GameObject::Create("LoadingPanel", holder);
+  auto* screen = panel->AddComponent<RectTransform>();
+  screen->anchorMin = {0.0f, 0.0f};
+  screen->anchorMax = {1.0f, 1.0f};
+  screen->sizeDelta = {0.0f, 0.0f};
+  panel->AddComponent<Image>()->color = {0.05f, 0.06f, 0.1f, 1.0f};
+  auto* title = UiElement<Text>("LoadingText", panel, {0.5f, 0.5f}, {0.0f, 50.0f}, {400.0f, 50.0f});
+  title->text = "Loading";
+  title->fontSize = 30;
+  auto* track =
+      UiElement<Image>("LoadingTrack", panel, {0.5f, 0.5f}, {0.0f, -10.0f}, {600.0f, 24.0f});
+  track->color = {0.2f, 0.22f, 0.3f, 1.0f};
+  auto* fill = UiElement<Image>("LoadingFill", &track->gameObject(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                {600.0f, 24.0f});
+  fill->color = {0.2f, 0.8f, 1.0f, 1.0f};
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->SetFillAmount(0);
+  loading->bar = fill->gameObject().AddComponent<LoadingBar>();
+  loading->panel = panel;
+  panel->SetActive(false);
+  return loading;
+}
+
 }  // namespace
 
 SceneRecipe ShowcaseSceneRecipe() {
   SceneRecipe recipe;
   recipe.name = "Showcase";
-  recipe.build = [] {
+  // The heavy parts are made first, a step a frame when the load is asynchronous.
+  auto car = std::make_shared<std::shared_ptr<Mesh>>();
+  recipe.preload = {[] { ClipLibrary::Load(); }, [car] { *car = CarMesh(); }};
+  recipe.build = [car] {
     GameObject* canvas = GameObject::Create("Canvas");
     auto* controller = canvas->AddComponent<ShowcaseController>();
     auto* music = canvas->AddComponent<AudioSource>();
@@ -157,7 +189,9 @@ SceneRecipe ShowcaseSceneRecipe() {
     music->loop = true;
     music->SetVolume(0.5f);
     controller->sounds = music;
-    BuildWorld(*controller);
+    BuildWorld(*controller, *car);
+    auto* loading = FindObjectOfType<LoadingPanel>();
+    controller->loading = loading ? loading : BuildLoadingPanel();
     BuildPanel(*controller, canvas);
   };
   return recipe;
