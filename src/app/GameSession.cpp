@@ -6,6 +6,7 @@
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/RenderClasses.h"
+#include "platform/vehicle/VehicleClasses.h"
 #include "scenes/GameScenes.h"
 
 namespace ringroad {
@@ -22,6 +23,7 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   RegisterAudioClasses();
   RegisterRenderClasses();
+  RegisterVehicleClasses();
   RegisterGameClasses();
   RegisterGameScenes();
   // Scene loads are where the store's log is folded in, away from the frames of play.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace ringroad {
+
+// Follows a vehicle from behind and above, swinging round smoothly as it turns and widening the
+// Camera's field of view with speed. Without a target it stays where it is.
+class ChaseCamera : public Component {
+  RINGROAD_CLASS(ChaseCamera)
+
+ public:
+  static void Reflect(ClassBuilder<ChaseCamera>& reg);
+
+  float distance = 6.5f;  // behind the target
+  float height = 2.4f;    // above the target
+  float lookAhead = 4;    // how far ahead of the target the camera looks
+  float lookHeight = 0.8f;
+  float followSharpness = 8;   // 1/s: how quickly the camera closes on its place
+  float turnSharpness = 3.5f;  // 1/s: how quickly it swings behind a turning target
+  float fieldOfView = 60;      // degrees at a standstill
+  float fieldOfViewAtTopSpeed = 74;
+
+  VehicleController* target() const { return target_.Get(); }
+  // A new target is taken up at once, without a swoop; null leaves the camera where it is.
+  void SetTarget(VehicleController* vehicle);
+
+  void LateUpdate() override;
+
+ private:
+  Ref<VehicleController> targetRef() const { return target_; }
+  void SetTargetRef(Ref<VehicleController> vehicle) { SetTarget(vehicle.Get()); }
+
+  Ref<VehicleController> target_;
+  Vector3 heading_{0.0f, 0.0f, 1.0f};
+  bool snap_ = true;
+};
+
+}  // namespace ringroad

@@ -1,0 +1,149 @@
+#include "platform/vehicle/VehicleBuilder.h"
+
+#include <string>
+
+#include "platform/audio/ClipLibrary.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
+
+namespace ringroad {
+namespace {
+
+const glm::vec4 kTyre{0.07f, 0.07f, 0.08f, 1.0f};
+const glm::vec4 kGlass{0.18f, 0.24f, 0.3f, 1.0f};
+const glm::vec4 kLamp{1.0f, 0.95f, 0.7f, 1.0f};
+constexpr float kBumperDepth = 0.3f;
+constexpr float kNoseShare = 0.2f;  // of the body's length
+
+GameObject* Part(std::string name, GameObject& parent, const Vector3& position) {
+  GameObject* part = GameObject::Create(std::move(name), &parent);
+  part->transform().localPosition = position;
+  return part;
+}
+
+void Wear(GameObject& object, std::shared_ptr<Mesh> mesh) {
+  auto* renderer = object.AddComponent<MeshRenderer>();
+  renderer->mesh = std::move(mesh);
+  renderer->material = std::make_shared<Material>(glm::vec4(1.0f));
+}
+
+BoxCollider* Box(GameObject& object, const Vector3& size, const Vector3& center = Vector3(0)) {
+  auto* box = object.AddComponent<BoxCollider>();
+  box->size = size;
+  box->center = center;
+  return box;
+}
+
+// The body around its own centre: a slab, a cabin set back on top, bumpers and lamps.
+std::shared_ptr<Mesh> BodyMesh(const VehicleDefinition& d) {
+  const VehicleBodyShape& b = d.body;
+  const float top = b.height / 2;
+  const float cabinZ = -0.1f * b.length;
+  std::vector<MeshPart> parts{
+      {BoxMesh({b.width, b.height, b.length}), {}, {}, Vector3(1.0f), d.bodyColour},
+      {BoxMesh({b.width * 1.02f, b.height * 0.35f, kBumperDepth}),
+       {0, -b.height * 0.25f, b.length / 2},
+       {},
+       Vector3(1.0f),
+       d.trimColour},
+      {BoxMesh({b.width * 1.02f, b.height * 0.35f, kBumperDepth}),
+       {0, -b.height * 0.25f, -b.length / 2},
+       {},
+       Vector3(1.0f),
+       d.trimColour},
+  };
+  for (float x : {-0.35f, 0.35f}) {
+    parts.push_back({BoxMesh({b.width * 0.18f, b.height * 0.18f, 0.05f}),
+                     {x * b.width, top * 0.4f, b.length / 2 + 0.02f},
+                     {},
+                     Vector3(1.0f),
+                     kLamp});
+  }
+  if (b.cabinHeight > 0 && b.cabinLength > 0) {
+    parts.push_back({BoxMesh({b.width * 0.86f, b.cabinHeight, b.cabinLength}),
+                     {0, top + b.cabinHeight / 2, cabinZ},
+                     {},
+                     Vector3(1.0f),
+                     kGlass});
+    parts.push_back({BoxMesh({b.width * 0.88f, 0.06f, b.cabinLength * 0.9f}),
+                     {0, top + b.cabinHeight, cabinZ},
+                     {},
+                     Vector3(1.0f),
+                     d.bodyColour});
+  }
+  return CombineMeshes(parts);
+}
+
+// A wheel whose axle is its local X, as the raycast wheels turn.
+std::shared_ptr<Mesh> WheelMesh(const VehicleDefinition& d) {
+  const Quaternion onAxle = EulerDegrees({0.0f, 0.0f, 90.0f});
+  const float radius = d.tuning.wheelRadius;
+  const float width = d.tuning.wheelWidth;
+  return CombineMeshes({
+      {CylinderMesh(radius, width, 14), {}, onAxle, Vector3(1.0f), kTyre},
+      {CylinderMesh(radius * 0.55f, width * 1.04f, 8), {}, onAxle, Vector3(1.0f), d.trimColour},
+      {BoxMesh({width * 1.08f, radius * 0.3f, radius * 1.6f}), {}, {}, Vector3(1.0f), d.trimColour},
+  });
+}
+
+}  // namespace
+
+BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition) {
+  const VehicleTuning& t = definition.tuning;
+  const VehicleBodyShape& b = definition.body;
+  BuiltVehicle built;
+  root.AddComponent<Rigidbody>()->mass = t.mass;
+
+  // The chassis rises above the centre of mass, which keeps the vehicle on its wheels.
+  const float bodyY = b.height / 2 - t.centreOfMassHeight;
+  // The nose is a collider of its own, reaching past the drawn bumper: a head-on hit meets the
+  // two noses a step before the bodies could touch, even at a closing speed of 170 km/h.
+  const float nose = kNoseShare * b.length;
+  built.body = Part("Body", root, {0, bodyY, 0});
+  Box(*built.body, {b.width, b.height, b.length - nose}, {0, 0, -nose / 2});
+  if (b.cabinHeight > 0 && b.cabinLength > 0) {
+    Box(*Part("Cabin", *built.body, {0, b.height / 2 + b.cabinHeight / 2, -0.1f * b.length}),
+        {b.width * 0.86f, b.cabinHeight, b.cabinLength});
+  }
+  Wear(*built.body, BodyMesh(definition));
+  const float noseDepth = nose + kBumperDepth / 2;
+  built.front = Part("Front", root, {0, bodyY, b.length / 2 - nose + noseDepth / 2});
+  Box(*built.front, {b.width, b.height, noseDepth});
+
+  auto* controller = root.AddComponent<VehicleController>();
+  controller->SetTuning(t);
+  auto* sound = root.AddComponent<AudioSource>();
+  sound->clip = ClipLibrary::Get("engine");
+  sound->loop = true;
+  sound->SetVolume(t.minEngineSoundVolume);
+  controller->engineSound = sound;
+
+  const std::shared_ptr<Mesh> wheelMesh = WheelMesh(definition);
+  const float wheelY = -t.centreOfMassHeight;
+  const float front = t.wheelbase / 2;
+  const float side = t.track / 2;
+  struct Placement {
+    const char* name;
+    Vector3 position;
+  };
+  std::vector<Placement> wheels;
+  if (t.twoWheeled) {
+    wheels = {{"Wheel F", {0, wheelY, front}}, {"Wheel R", {0, wheelY, -front}}};
+  } else {
+    wheels = {{"Wheel FL", {-side, wheelY, front}},
+              {"Wheel FR", {side, wheelY, front}},
+              {"Wheel RL", {-side, wheelY, -front}},
+              {"Wheel RR", {side, wheelY, -front}}};
+  }
+  for (const Placement& wheel : wheels) {
+    GameObject* visual = Part(wheel.name, root, wheel.position);
+    Wear(*visual, wheelMesh);
+    controller->wheelVisuals.emplace_back(visual);
+  }
+  built.controller = controller;
+  return built;
+}
+
+}  // namespace ringroad
