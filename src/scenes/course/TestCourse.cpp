@@ -23,6 +23,7 @@
 #include "platform/vehicle/DriveButtons.h"
 #include "platform/vehicle/VehicleBuilder.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/UiElements.h"
 #include "scenes/course/SpeedReadout.h"
 
 namespace ringroad {
@@ -137,27 +138,6 @@ VehicleController* SpawnVehicle(const VehicleDefinition& definition, const std::
   built.body->SetTag(tag);
   built.front->SetTag(tag + "F");
   return built.controller;
-}
-
-template <class Widget>
-Widget* UiElement(std::string name, GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                  glm::vec2 size) {
-  GameObject* object = GameObject::Create(std::move(name), parent);
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return object->AddComponent<Widget>();
-}
-
-Text* Label(GameObject* parent, std::string text, int fontSize) {
-  auto* label = UiElement<Text>("Label", parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto* rect = label->GetComponent<RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  return label;
 }
 
 Button* DriveButton(std::string name, GameObject* canvas, glm::vec2 anchor, glm::vec2 position,

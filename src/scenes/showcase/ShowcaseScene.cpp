@@ -8,6 +8,7 @@
 #include "platform/render/MeshShapes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/UiElements.h"
 #include "scenes/showcase/ShowcaseBehaviours.h"
 
 namespace ringroad {
@@ -38,28 +39,6 @@ std::shared_ptr<Mesh> CarMesh() {
     }
   }
   return CombineMeshes(parts);
-}
-
-// A UI object laid out against the reference canvas.
-template <class Widget>
-Widget* UiElement(std::string name, GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                  glm::vec2 size) {
-  GameObject* object = GameObject::Create(std::move(name), parent);
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return object->AddComponent<Widget>();
-}
-
-Text* Label(GameObject* parent, std::string text, int fontSize) {
-  auto* label = UiElement<Text>("Label", parent, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-  auto* rect = label->GetComponent<RectTransform>();
-  rect->anchorMin = {0.0f, 0.0f};
-  rect->anchorMax = {1.0f, 1.0f};
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  return label;
 }
 
 void BuildWorld(ShowcaseController& controller, std::shared_ptr<Mesh> car) {
@@ -128,20 +107,21 @@ void BuildPanel(ShowcaseController& controller, GameObject* canvas) {
   status->fontSize = 20;
   controller.status = status;
 
-  struct ButtonSpec {
+  struct PanelButton {
     const char* name;
     const char* label;
     float x;
     const char* operation;
   };
-  for (const ButtonSpec& spec : {ButtonSpec{"LampButton", "Lamp", -80.0f, "ToggleLamp"},
-                                 ButtonSpec{"SparksButton", "Sparks", 80.0f, "Burst"}}) {
+  for (const PanelButton& entry : {PanelButton{"LampButton", "Lamp", -110.0f, "ToggleLamp"},
+                                   PanelButton{"SparksButton", "Sparks", 0.0f, "Burst"},
+                                   PanelButton{"ReloadButton", "Reload", 110.0f, "Reload"}}) {
     auto* button =
-        UiElement<Button>(spec.name, panelObject, {0.5f, 0.0f}, {spec.x, 38.0f}, {140.0f, 46.0f});
+        UiElement<Button>(entry.name, panelObject, {0.5f, 0.0f}, {entry.x, 38.0f}, {100.0f, 46.0f});
     auto* face = button->gameObject().AddComponent<Image>();
     face->color = {0.9f, 0.9f, 0.95f, 1.0f};
-    button->onClick.AddCall(&controller, spec.operation);
-    Label(&button->gameObject(), spec.label, 20)->color = {0.1f, 0.1f, 0.15f, 1.0f};
+    button->onClick.AddCall(&controller, entry.operation);
+    Label(&button->gameObject(), entry.label, 20)->color = {0.1f, 0.1f, 0.15f, 1.0f};
   }
 }
 
