@@ -1,6 +1,7 @@
 #include "app/ConsoleOverlay.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -8,6 +9,8 @@ namespace ringroad {
 namespace {
 
 constexpr std::size_t kShownLines = 14;
+// Above every screen of the game, ads and dialogs included.
+constexpr int kConsoleSortingOrder = 1000;
 
 RectTransform* Stretch(GameObject* object, glm::vec2 anchorMin, glm::vec2 anchorMax) {
   auto* rect = object->AddComponent<RectTransform>();
@@ -22,6 +25,7 @@ RectTransform* Stretch(GameObject* object, glm::vec2 anchorMin, glm::vec2 anchor
 ConsoleOverlay::ConsoleOverlay() {
   GameObject* canvas = GameObject::Create("ConsoleCanvas");
   DontDestroyOnLoad(canvas);
+  canvas->AddComponent<Canvas>()->sortingOrder = kConsoleSortingOrder;
   GameObject* panel = GameObject::Create("ConsolePanel", canvas);
   Stretch(panel, {0.0f, 0.55f}, {1.0f, 1.0f})->sizeDelta = {0.0f, 0.0f};
   auto* background = panel->AddComponent<Image>();

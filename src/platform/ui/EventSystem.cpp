@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -90,9 +91,7 @@ bool EventSystem::IsPointerOverGameObject() {
 GameObject* EventSystem::RaycastAt(glm::vec2 windowPoint) {
   const glm::vec2 canvasPoint = CanvasScaler::ScreenToCanvas(windowPoint);
   GameObject* hit = nullptr;
-  for (const auto& object : Engine::Instance().objects()) {
-    if (!object->transform().parent()) Raycast(*object, canvasPoint, hit);
-  }
+  for (GameObject* root : UiRootsBottomToTop()) Raycast(*root, canvasPoint, hit);
   return hit;
 }
 

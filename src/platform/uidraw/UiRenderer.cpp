@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -72,9 +73,7 @@ void UiRenderer::Draw(int width, int height) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const Rect canvas{glm::vec2(0.0f), CanvasScaler::canvasSize()};
-  for (const auto& object : Engine::Instance().objects()) {
-    if (!object->transform().parent()) DrawTree(*object, canvas);
-  }
+  for (GameObject* root : UiRootsBottomToTop()) DrawTree(*root, canvas);
   Flush();
 }
 

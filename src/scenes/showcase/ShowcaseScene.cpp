@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/UiElements.h"
 #include "scenes/showcase/ShowcaseBehaviours.h"
@@ -129,6 +130,7 @@ void BuildPanel(ShowcaseController& controller, GameObject* canvas) {
 LoadingPanel* BuildLoadingPanel() {
   GameObject* holder = GameObject::Create("LoadingCanvas");
   DontDestroyOnLoad(holder);
+  holder->AddComponent<Canvas>()->sortingOrder = 100;
   auto* loading = holder->AddComponent<LoadingPanel>();
   GameObject* panel = GameObject::Create("LoadingPanel", holder);
   auto* screen = panel->AddComponent<RectTransform>();

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +66,15 @@ TEST_F(EventSystemTest, ThePointerIsOverAPanelInWindowsOfEitherShape) {
     EXPECT_EQ(OverUiAt(c.point), c.over)
         << c.screen.x << "x" << c.screen.y << " at " << c.point.x << "," << c.point.y;
   }
+}
+
+TEST_F(EventSystemTest, AHigherSortingOrderIsOnTopWhateverWasMadeFirst) {
+  GameObject* popup = GameObject::Create("Popup");
+  Place(GameObject::Create("Sheet", popup), {0, 0}, {400, 200})->gameObject().AddComponent<Image>();
+  EXPECT_EQ(EventSystem::RaycastAt({640, 360})->name(), "Sheet") << "made later, drawn later";
+  canvas->AddComponent<Canvas>()->sortingOrder = 10;
+  EXPECT_EQ(EventSystem::RaycastAt({640, 360})->name(), "Panel");
+  EXPECT_EQ(UiRootsBottomToTop().back(), canvas);
 }
 
 TEST_F(EventSystemTest, OnlyActiveRaycastTargetsTakeThePointer) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Component.h"
+
+namespace ringroad {
+
+class GameObject;
+
+// Marks a root of UI with the layer it draws in: higher orders draw (and take the pointer) above
+// lower ones, whatever order their objects were made in. Roots without one are at order 0.
+class Canvas : public Component {
+  RINGROAD_CLASS(Canvas)
+
+  int sortingOrder = 0;
+
+  static void Reflect(ClassBuilder<Canvas>& reg);
+};
+
+// The scene's root objects from the bottom of the UI to its top: by sorting order, then in the
+// order they were made.
+std::vector<GameObject*> UiRootsBottomToTop();
+
+}  // namespace ringroad
