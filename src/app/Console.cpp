@@ -141,13 +141,9 @@ CommandResult Console::SetFill(const Words& words) {
   if (words.size() != 4 || !ParseWord(words[3], fill)) {
     return Error("usage: set fill CLASS.FIELD VALUE");
   }
-  auto resolved = ResolveField(words[2]);
-  if (auto* error = std::get_if<std::string>(&resolved)) return Error(*error);
-  auto referred = ReferredObject(std::get<FieldTarget>(resolved));
-  if (auto* error = std::get_if<std::string>(&referred)) return Error(*error);
-  Image* image = WidgetOf<Image>(std::get<Object*>(referred));
-  if (!image) return Error(std::string(words[2]) + " does not refer to an image");
-  image->SetFillAmount(fill);
+  auto widget = WidgetAt<Image>(words[2], "an image");
+  if (auto* error = std::get_if<std::string>(&widget)) return Error(*error);
+  std::get<Image*>(widget)->SetFillAmount(fill);
   return Ok();
 }
 

@@ -58,9 +58,7 @@ CommandResult Console::ExpectField(const Words& words, std::string_view line) {
 
 CommandResult Console::ExpectActive(const Words& words, bool active) {
   if (words.size() != 3) return Error("usage: expect active|inactive CLASS.FIELD");
-  auto resolved = ResolveField(words[2]);
-  if (auto* error = std::get_if<std::string>(&resolved)) return Error(*error);
-  auto referred = ReferredObject(std::get<FieldTarget>(resolved));
+  auto referred = ReferredObject(words[2]);
   if (auto* error = std::get_if<std::string>(&referred)) return Error(*error);
   GameObject* object = OwnerObject(std::get<Object*>(referred));
   const bool isActive = object && object->activeInHierarchy();
@@ -73,12 +71,9 @@ CommandResult Console::ExpectActive(const Words& words, bool active) {
 
 CommandResult Console::ExpectText(const Words& words, std::string_view line) {
   if (words.size() < 3) return Error("usage: expect text CLASS.FIELD TEXT...");
-  auto resolved = ResolveField(words[2]);
-  if (auto* error = std::get_if<std::string>(&resolved)) return Error(*error);
-  auto referred = ReferredObject(std::get<FieldTarget>(resolved));
-  if (auto* error = std::get_if<std::string>(&referred)) return Error(*error);
-  Text* text = WidgetOf<Text>(std::get<Object*>(referred));
-  if (!text) return Error(std::string(words[2]) + " does not refer to a text");
+  auto widget = WidgetAt<Text>(words[2], "a text");
+  if (auto* error = std::get_if<std::string>(&widget)) return Error(*error);
+  const Text* text = std::get<Text*>(widget);
   const std::string_view expected = RestAfter(line, 3);
   return Check(text->text == expected, "expected " + std::string(words[2]) + " to read " +
                                            Quote(expected) + ", it reads " + Quote(text->text));
@@ -89,12 +84,9 @@ CommandResult Console::ExpectFill(const Words& words) {
   if (words.size() != 4 || !ParseWord(words[3], expected)) {
     return Error("usage: expect fill CLASS.FIELD VALUE");
   }
-  auto resolved = ResolveField(words[2]);
-  if (auto* error = std::get_if<std::string>(&resolved)) return Error(*error);
-  auto referred = ReferredObject(std::get<FieldTarget>(resolved));
-  if (auto* error = std::get_if<std::string>(&referred)) return Error(*error);
-  Image* image = WidgetOf<Image>(std::get<Object*>(referred));
-  if (!image) return Error(std::string(words[2]) + " does not refer to an image");
+  auto widget = WidgetAt<Image>(words[2], "an image");
+  if (auto* error = std::get_if<std::string>(&widget)) return Error(*error);
+  const Image* image = std::get<Image*>(widget);
   return Check(std::fabs(image->fillAmount() - expected) <= 1e-4f,
                "expected the fill of " + std::string(words[2]) + " to be " + std::string(words[3]) +
                    ", it is " + FormatValue(image->fillAmount()));

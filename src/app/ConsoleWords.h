@@ -89,8 +89,11 @@ inline bool SplitKeyAndValue(std::string_view rest, std::string& key, int& value
   return !key.empty() && ParseWord(rest.substr(blank + 1), value);
 }
 
-// The object a field refers to, found by following its value.
-inline std::variant<Object*, std::string> ReferredObject(const FieldTarget& target) {
+// The object the field named by a path refers to, found by following its value.
+inline std::variant<Object*, std::string> ReferredObject(std::string_view path) {
+  auto resolved = ResolveField(path);
+  if (auto* error = std::get_if<std::string>(&resolved)) return *error;
+  const FieldTarget& target = std::get<FieldTarget>(resolved);
   if (target.type() != ValueType::kObject) return target.path + " does not refer to an object";
   auto read = ReadField(target);
   if (auto* error = std::get_if<std::string>(&read)) return *error;
@@ -103,11 +106,20 @@ inline GameObject* OwnerObject(Object* object) {
   return nullptr;
 }
 
+// The widget of a kind ("a text", "an image") that the field named by a path refers to: the
+// object itself or a component on its scene object.
 template <class Widget>
-Widget* WidgetOf(Object* object) {
-  if (auto* widget = dynamic_cast<Widget*>(object)) return widget;
-  GameObject* owner = OwnerObject(object);
-  return owner ? owner->GetComponent<Widget>() : nullptr;
+std::variant<Widget*, std::string> WidgetAt(std::string_view path, std::string_view kind) {
+  auto referred = ReferredObject(path);
+  if (auto* error = std::get_if<std::string>(&referred)) return *error;
+  Object* object = std::get<Object*>(referred);
+  Widget* widget = dynamic_cast<Widget*>(object);
+  if (!widget) {
+    GameObject* owner = OwnerObject(object);
+    widget = owner ? owner->GetComponent<Widget>() : nullptr;
+  }
+  if (!widget) return std::string(path) + " does not refer to " + std::string(kind);
+  return widget;
 }
 
 }  // namespace ringroad::console
