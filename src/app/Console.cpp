@@ -91,16 +91,18 @@ CommandResult Console::Call(const Words& words) {
   }
   std::vector<Value> args;
   for (std::size_t i = 0; i < given; ++i) {
-    auto value = ParseValue(method->params[i], words[i + 2]);
+    auto value = ParseValue(method->params[i].type, words[i + 2]);
     if (!value) {
       return Error("argument " + std::to_string(i + 1) + " of " + std::string(path) + " must be " +
-                   ValueTypeName(method->params[i]) + ", not " + std::string(words[i + 2]));
+                   ValueTypeName(method->params[i].type) + ", not " + std::string(words[i + 2]));
     }
     args.push_back(std::move(*value));
   }
   auto target = ResolveClass(owner->name, !method->isStatic);
   if (auto* error = std::get_if<std::string>(&target)) return Error(*error);
-  const Value result = method->call(std::get<ClassTarget>(target).instance, args);
+  auto called = CallOperation(*owner, *method, std::get<ClassTarget>(target).instance, args);
+  if (auto* error = std::get_if<std::string>(&called)) return Error(*error);
+  const Value& result = std::get<Value>(called);
   if (result.type() != ValueType::kNone) Print(std::string(path) + " -> " + FormatValue(result));
   return Ok();
 }
@@ -122,7 +124,8 @@ CommandResult Console::Set(const Words& words, std::string_view line) {
   if (auto* error = std::get_if<std::string>(&resolved)) return Error(*error);
   const FieldTarget& target = std::get<FieldTarget>(resolved);
   const ValueType type = target.type();
-  if (type == ValueType::kObject || type == ValueType::kList) {
+  if (type == ValueType::kObject || type == ValueType::kList || type == ValueType::kCall ||
+      type == ValueType::kResource) {
     return Error(target.path + " holds " + ValueTypeName(type) +
                  " values, which scripts cannot set");
   }

@@ -97,7 +97,7 @@ inline std::variant<Object*, std::string> ReferredObject(std::string_view path) 
   if (target.type() != ValueType::kObject) return target.path + " does not refer to an object";
   auto read = ReadField(target);
   if (auto* error = std::get_if<std::string>(&read)) return *error;
-  return *std::get<Value>(read).As<Object*>();
+  return std::get<Value>(read).object();
 }
 
 inline GameObject* OwnerObject(Object* object) {

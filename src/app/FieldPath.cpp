@@ -39,7 +39,7 @@ std::variant<FieldTarget, std::string> ResolveField(std::string_view path) {
   if (!owner) return "unknown class " + std::string(path.substr(0, dot));
   const FieldInfo* field = owner->FindField(fieldName);
   if (!field) return owner->name + " has no field " + std::string(fieldName);
-  if (index && field->type != ValueType::kList) {
+  if (index && field->type() != ValueType::kList) {
     return owner->name + "." + field->name + " is not a list";
   }
   auto resolved = ResolveClass(owner->name, !field->isStatic);

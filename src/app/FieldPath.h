@@ -18,7 +18,7 @@ struct FieldTarget {
   Object* instance = nullptr;
   std::optional<std::size_t> index;
 
-  ValueType type() const { return index ? field->elementType : field->type; }
+  ValueType type() const { return index ? field->elementType() : field->type(); }
 };
 
 // The target, or the reason the path names nothing.

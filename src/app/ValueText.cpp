@@ -1,6 +1,7 @@
 #include "app/ValueText.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Object.h"
@@ -16,6 +17,22 @@ std::optional<Number> ParseNumber(std::string_view text) {
   auto [stop, error] = std::from_chars(text.data(), end, number);
   if (error != std::errc() || stop != end) return std::nullopt;
   return number;
+}
+
+// Components written with commas and no blanks, "1,0.5,2", so a vector stays one word.
+std::optional<Value> ParseVector(ValueType type, std::string_view text) {
+  Value::List numbers;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    auto number = ParseNumber<float>(text.substr(start, comma - start));
+    if (!number || !std::isfinite(*number)) return std::nullopt;
+    numbers.emplace_back(*number);
+    if (comma == text.size()) break;
+    start = comma + 1;
+  }
+  Value vector;
+  if (!ConvertValue(Value(std::move(numbers)), type, vector)) return std::nullopt;
+  return vector;
 }
 
 }  // namespace
@@ -35,10 +52,17 @@ std::optional<Value> ParseValue(ValueType type, std::string_view text) {
       if (text == "false" || text == "0") return Value(false);
       return std::nullopt;
     case ValueType::kString:
+    case ValueType::kEnum:
     case ValueType::kObject:
       return Value(std::string(text));
+    case ValueType::kVector2:
+    case ValueType::kVector3:
+    case ValueType::kColor:
+      return ParseVector(type, text);
     case ValueType::kNone:
     case ValueType::kList:
+    case ValueType::kCall:
+    case ValueType::kResource:
       return std::nullopt;
   }
   return std::nullopt;

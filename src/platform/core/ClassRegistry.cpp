@@ -5,17 +5,52 @@
 namespace ringroad {
 
 const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const {
-  for (const FieldInfo& field : fields) {
-    if (field.name == fieldName) return &field;
+  for (const ClassInfo* info = this; info; info = info->base) {
+    for (const FieldInfo& field : info->fields) {
+      if (field.name == fieldName) return &field;
+    }
   }
   return nullptr;
 }
 
 const MethodInfo* ClassInfo::FindMethod(std::string_view methodName) const {
-  for (const MethodInfo& method : methods) {
-    if (method.name == methodName) return &method;
+  for (const ClassInfo* info = this; info; info = info->base) {
+    for (const MethodInfo& method : info->methods) {
+      if (method.name == methodName) return &method;
+    }
   }
   return nullptr;
+}
+
+bool ClassInfo::IsA(const ClassInfo& other) const {
+  for (const ClassInfo* info = this; info; info = info->base) {
+    if (info == &other) return true;
+  }
+  return false;
+}
+
+std::variant<Value, std::string> CallOperation(const ClassInfo& owner, const MethodInfo& method,
+                                               Object* target, const std::vector<Value>& args) {
+  const std::string path = owner.name + "." + method.name;
+  if (args.size() != method.params.size()) {
+    return path + " takes " + std::to_string(method.params.size()) + " arguments, not " +
+           std::to_string(args.size());
+  }
+  if (!method.isStatic && !target) return path + " has no live " + owner.name + " to run on";
+  std::vector<Value> converted(args.size());
+  auto unfitArgument = [&](std::size_t i) {
+    const TypeDetail& wanted = method.params[i];
+    return "argument " + std::to_string(i + 1) + " of " + path + " must be " +
+           (wanted.refClass.empty() ? ValueTypeName(wanted.type) : "a " + wanted.refClass) +
+           ", not " + FormatValue(args[i]);
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!ConvertValue(args[i], method.params[i].type, converted[i])) return unfitArgument(i);
+  }
+  Value result;
+  std::size_t unfit = 0;
+  if (!method.call(target, converted, result, unfit)) return unfitArgument(unfit);
+  return result;
 }
 
 ClassRegistry& ClassRegistry::Instance() {

@@ -9,42 +9,70 @@
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/core/ValueTraits.h"
 
-// Gives a class the name under which scripts, bindings and delayed calls find it.
-#define RINGROAD_CLASS(Name) \
- public:                     \
-  static constexpr std::string_view kClassName = #Name;
+// Gives a class the name under which scripts, scene files, bindings and delayed calls find it.
+// Registering a class whose own macro is missing fails to compile.
+#define RINGROAD_CLASS(Name)                               \
+ public:                                                   \
+  static constexpr std::string_view kClassName = #Name;    \
+  using ReflectedClass = Name;                             \
+  using ReflectedBase = void;
+
+// The same for a class that inherits its registered base's fields and operations.
+#define RINGROAD_SUBCLASS(Name, Base)                      \
+ public:                                                   \
+  static constexpr std::string_view kClassName = #Name;    \
+  using ReflectedClass = Name;                             \
+  using ReflectedBase = Base;
 
 namespace ringroad {
 
+class GameObject;
+class Component;
+
 struct FieldInfo {
   std::string name;
-  ValueType type = ValueType::kNone;
-  ValueType elementType = ValueType::kNone;
+  TypeDetail detail;
   bool isStatic = false;
   std::function<Value(Object*)> get;
   std::function<bool(Object*, const Value&)> set;  // empty for read-only fields
+
+  ValueType type() const { return detail.type; }
+  ValueType elementType() const { return detail.elementType; }
 };
 
 struct MethodInfo {
   std::string name;
-  std::vector<ValueType> params;
+  std::vector<TypeDetail> params;
   bool isStatic = false;
-  std::function<Value(Object*, const std::vector<Value>&)> call;
+  // Converts the arguments and calls; false, naming the first unfit argument, when one does not
+  // convert. Reached through CallOperation, which checks the count first.
+  std::function<bool(Object*, const std::vector<Value>&, Value& result, std::size_t& unfit)> call;
 };
 
 struct ClassInfo {
   std::string name;
+  const ClassInfo* base = nullptr;
   bool isComponent = false;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // Adds a fresh component of this class; empty for abstract classes.
+  std::function<Component*(GameObject&)> create;
 
+  // Own members first, then the base's.
   const FieldInfo* FindField(std::string_view fieldName) const;
   const MethodInfo* FindMethod(std::string_view methodName) const;
+  bool IsA(const ClassInfo& other) const;
 };
+
+// Calls a registered operation after checking the number and types of the arguments: the one
+// path shared by the console, buttons, scene bindings and delayed calls. The result, or why not.
+std::variant<Value, std::string> CallOperation(const ClassInfo& owner, const MethodInfo& method,
+                                               Object* target, const std::vector<Value>& args);
 
 // Declares a class's named operations and fields; T is void for classes with static members only.
 template <class T>
@@ -54,11 +82,23 @@ class ClassBuilder {
 
   template <class F, class C = T>
   ClassBuilder& Field(std::string name, F C::*member) {
-    info_.fields.push_back({std::move(name), ValueTraits<F>::kType, ElementTypeOf<F>(), false,
+    info_.fields.push_back({std::move(name), TypeDetailOf<F>(), false,
                             [member](Object* o) { return ValueTraits<F>::To(Self(o)->*member); },
                             [member](Object* o, const Value& v) {
                               return ValueTraits<F>::From(v, Self(o)->*member);
                             }});
+    return *this;
+  }
+
+  // A member of a member, such as `input.throttle`.
+  template <class F, class S, class C = T>
+  ClassBuilder& Field(std::string name, S C::*outer, F S::*inner) {
+    info_.fields.push_back(
+        {std::move(name), TypeDetailOf<F>(), false,
+         [outer, inner](Object* o) { return ValueTraits<F>::To(Self(o)->*outer.*inner); },
+         [outer, inner](Object* o, const Value& v) {
+           return ValueTraits<F>::From(v, Self(o)->*outer.*inner);
+         }});
     return *this;
   }
 
@@ -81,10 +121,7 @@ class ClassBuilder {
   ClassBuilder& Property(std::string name, G (C::*get)() const,
                          void (C::*set)(std::type_identity_t<G>) = nullptr) {
     using F = std::decay_t<G>;
-    FieldInfo field{std::move(name),
-                    ValueTraits<F>::kType,
-                    ElementTypeOf<F>(),
-                    false,
+    FieldInfo field{std::move(name), TypeDetailOf<F>(), false,
                     [get](Object* o) { return ValueTraits<F>::To((Self(o)->*get)()); },
                     {}};
     if (set) {
@@ -102,7 +139,7 @@ class ClassBuilder {
   template <class F>
   ClassBuilder& StaticField(std::string name, F* variable) {
     info_.fields.push_back(
-        {std::move(name), ValueTraits<F>::kType, ElementTypeOf<F>(), true,
+        {std::move(name), TypeDetailOf<F>(), true,
          [variable](Object*) { return ValueTraits<F>::To(*variable); },
          [variable](Object*, const Value& v) { return ValueTraits<F>::From(v, *variable); }});
     return *this;
@@ -112,10 +149,7 @@ class ClassBuilder {
   template <class F>
   ClassBuilder& StaticProperty(std::string name, std::function<F()> get,
                                std::function<void(F)> set) {
-    FieldInfo field{std::move(name),
-                    ValueTraits<F>::kType,
-                    ElementTypeOf<F>(),
-                    true,
+    FieldInfo field{std::move(name), TypeDetailOf<F>(), true,
                     [get](Object*) { return ValueTraits<F>::To(get()); },
                     {}};
     if (set) {
@@ -140,57 +174,49 @@ class ClassBuilder {
   template <class R, class... A, class Call>
   ClassBuilder& AddMethod(std::string name, bool isStatic, Call call) {
     info_.methods.push_back({std::move(name),
-                             {ValueTraits<std::decay_t<A>>::kType...},
+                             {TypeDetailOf<std::decay_t<A>>()...},
                              isStatic,
-                             [call](Object* o, const std::vector<Value>& args) {
+                             [call](Object* o, const std::vector<Value>& args, Value& result,
+                                    std::size_t& unfit) {
                                return CallWith<R, A...>(
-                                   [&](auto&&... xs) { return call(o, xs...); }, args);
+                                   [&](auto&&... xs) { return call(o, xs...); }, args, result,
+                                   unfit, std::index_sequence_for<A...>{});
                              }});
     return *this;
   }
 
   static T* Self(Object* object) { return static_cast<T*>(object); }
 
-  // Arguments are checked against `params` by the caller; a mismatch here calls with defaults.
-  template <class R, class... A, class Invoke>
-  static Value CallWith(Invoke&& invoke, const std::vector<Value>& args) {
-    return CallIndexed<R, A...>(std::forward<Invoke>(invoke), args,
-                                std::index_sequence_for<A...>{});
-  }
-
   template <class R, class... A, class Invoke, std::size_t... I>
-  static Value CallIndexed(Invoke&& invoke, const std::vector<Value>& args,
-                           std::index_sequence<I...>) {
+  static bool CallWith(Invoke&& invoke, const std::vector<Value>& args, Value& result,
+                       std::size_t& unfit, std::index_sequence<I...>) {
     std::tuple<std::decay_t<A>...> converted;
-    if (args.size() == sizeof...(A)) {
-      (ValueTraits<std::decay_t<A>>::From(args[I], std::get<I>(converted)), ...);
-    }
+    // Stops at the first argument that does not convert.
+    const bool fits = ((ValueTraits<std::decay_t<A>>::From(args[I], std::get<I>(converted)) ||
+                        (unfit = I, false)) &&
+                       ...);
+    if (!fits) return false;
     if constexpr (std::is_void_v<R>) {
       invoke(std::get<I>(converted)...);
-      return {};
+      result = {};
     } else {
-      return ValueTraits<std::decay_t<R>>::To(invoke(std::get<I>(converted)...));
+      result = ValueTraits<std::decay_t<R>>::To(invoke(std::get<I>(converted)...));
     }
+    return true;
   }
 
   ClassInfo& info_;
 };
 
-// Every class that scripts, bindings or delayed calls can reach by name.
+// Every class that scripts, scene files, bindings or delayed calls can reach by name.
 class ClassRegistry {
  public:
   static ClassRegistry& Instance();
 
-  // The entry of component class T, declared on first use from T::Reflect when T has one.
+  // The entry of component class T, declared on first use from T::Reflect when T has one, after
+  // its registered base. Defined with GameObject, which can add the component.
   template <class T>
-  const ClassInfo& Ensure() {
-    if (auto it = byType_.find(typeid(T)); it != byType_.end()) return *it->second;
-    ClassInfo& info = Insert(std::string(T::kClassName), typeid(T));
-    info.isComponent = true;
-    ClassBuilder<T> builder(info);
-    if constexpr (requires { T::Reflect(builder); }) T::Reflect(builder);
-    return info;
-  }
+  const ClassInfo& Ensure();
 
   // A class with class-wide members only, such as the engine's settings.
   void RegisterStatic(std::string name, const std::function<void(ClassBuilder<void>&)>& reflect);

@@ -33,6 +33,11 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+std::string Component::Describe() const {
+  return (class_ ? class_->name : std::string("component")) + " on '" +
+         (gameObject_ ? gameObject_->name() : std::string()) + "'";
+}
+
 void Component::Invoke(std::string_view operation, float seconds) {
   const MethodInfo* method = class_->FindMethod(operation);
   if (!method || !method->params.empty()) {
@@ -44,7 +49,7 @@ void Component::Invoke(std::string_view operation, float seconds) {
   Engine::Instance().delayedCalls().Schedule(id().Packed(), std::string(operation), seconds,
                                              [self, method] {
                                                if (Component* due = self.Get()) {
-                                                 method->call(due, {});
+                                                 CallOperation(due->classInfo(), *method, due, {});
                                                }
                                              });
 }

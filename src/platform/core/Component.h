@@ -21,6 +21,7 @@ class Component : public Object {
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
   const ClassInfo& classInfo() const { return *class_; }
+  std::string Describe() const override;
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 

@@ -115,7 +115,7 @@ void Engine::SendApplicationPause(bool paused) {
 Component* Engine::FindComponentOfClass(const ClassInfo& info) const {
   for (const auto& object : objects_) {
     for (const auto& component : object->components()) {
-      if (component->class_ == &info && component->isActiveAndEnabled()) return component.get();
+      if (component->class_->IsA(info) && component->isActiveAndEnabled()) return component.get();
     }
   }
   return nullptr;
@@ -125,7 +125,7 @@ int Engine::CountComponentsOfClass(const ClassInfo& info) const {
   int count = 0;
   for (const auto& object : objects_) {
     for (const auto& component : object->components()) {
-      if (component->class_ == &info && component->isActiveAndEnabled()) ++count;
+      if (component->class_->IsA(info) && component->isActiveAndEnabled()) ++count;
     }
   }
   return count;

@@ -11,6 +11,20 @@ GameObject::GameObject(std::string name, int sceneHandle)
 
 GameObject::~GameObject() = default;
 
+std::string GameObject::Describe() const {
+  return "GameObject '" + name_ + "'";
+}
+
+Object* PickReferenceTarget(Object* object, bool (*accepts)(Object*)) {
+  if (accepts(object)) return object;
+  if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+    for (const auto& component : gameObject->components()) {
+      if (accepts(component.get())) return component.get();
+    }
+  }
+  return nullptr;
+}
+
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Engine::Instance().CreateGameObject(std::move(name), parent);
 }

@@ -20,6 +20,7 @@ class GameObject final : public Object {
   // Made in the scene that is being built, or else the active scene.
   static GameObject* Create(std::string name, GameObject* parent = nullptr);
   ~GameObject() override;
+  std::string Describe() const override;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -110,6 +111,27 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     found.insert(found.end(), more.begin(), more.end());
   }
   return found;
+}
+
+template <class T>
+const ClassInfo& ClassRegistry::Ensure() {
+  static_assert(std::is_same_v<typename T::ReflectedClass, T>,
+                "name the class with RINGROAD_CLASS or RINGROAD_SUBCLASS");
+  if (auto it = byType_.find(typeid(T)); it != byType_.end()) return *it->second;
+  ClassInfo& info = Insert(std::string(T::kClassName), typeid(T));
+  info.isComponent = std::is_base_of_v<Component, T>;
+  using Base = typename T::ReflectedBase;
+  if constexpr (!std::is_void_v<Base>) {
+    static_assert(std::is_base_of_v<Base, T>, "a class inherits from the base it names");
+    info.base = &Ensure<Base>();
+  }
+  if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
+                std::is_default_constructible_v<T>) {
+    info.create = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
+  }
+  ClassBuilder<T> builder(info);
+  if constexpr (requires { T::Reflect(builder); }) T::Reflect(builder);
+  return info;
 }
 
 template <class T>

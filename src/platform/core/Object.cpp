@@ -10,6 +10,10 @@ Object::~Object() {
   ObjectTable::Instance().Remove(id_);
 }
 
+std::string Object::Describe() const {
+  return "object '" + name_ + "'";
+}
+
 void Object::Destroy(Object* object, float seconds) {
   if (!object || !Engine::Exists() || !ObjectTable::Instance().Get(object->id())) return;
   Engine& engine = Engine::Instance();

@@ -27,6 +27,8 @@ class Object {
   ObjectId id() const { return id_; }
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // What the object is, for messages: its class and name.
+  virtual std::string Describe() const;
 
   // Queues the object for destruction at the end of the frame (or after `seconds` of game time);
   // references to it read as absent from the moment the destruction is due.

@@ -1,5 +1,7 @@
 #include "platform/core/ObjectTable.h"
 
+#include "platform/core/Ref.h"
+
 namespace ringroad {
 
 ObjectTable& ObjectTable::Instance() {
@@ -21,14 +23,28 @@ ObjectId ObjectTable::Add(Object* object) {
   Slot& slot = slots_[index];
   slot.object = object;
   slot.retired = false;
+  slot.epitaph.clear();
   return {index, slot.generation};
 }
 
 void ObjectTable::Retire(ObjectId id) {
   if (Get(id) == nullptr) return;
   Slot& slot = slots_[id.index];
+  slot.epitaph = slot.object->Describe();
   slot.retired = true;
   ++slot.generation;
+}
+
+std::string ObjectTable::Epitaph(ObjectId id) const {
+  if (id.index == 0 || id.index >= slots_.size()) return "no object";
+  const Slot& slot = slots_[id.index];
+  if (slot.generation != id.generation + 1 || slot.epitaph.empty()) return "an object destroyed earlier";
+  return slot.epitaph;
+}
+
+void ReportDeadReference(ObjectId id) {
+  throw DeadReference("reached through a reference to " + ObjectTable::Instance().Epitaph(id) +
+                      ", which is destroyed");
 }
 
 void ObjectTable::Remove(ObjectId id) {

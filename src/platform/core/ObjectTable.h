@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -8,6 +10,12 @@ namespace ringroad {
 
 // Maps ids to live objects. A slot's generation moves on when its object is marked for
 // destruction, so every reference reads as absent at once, long before the memory goes.
+// Thrown when code reaches through a reference to an object that is gone.
+class DeadReference : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 class ObjectTable {
  public:
   static ObjectTable& Instance();
@@ -16,6 +24,8 @@ class ObjectTable {
   void Remove(ObjectId id);
   // Ids stop resolving now; the object is still freed later by its owner.
   void Retire(ObjectId id);
+  // What the object an id named was, while its slot has not been reused.
+  std::string Epitaph(ObjectId id) const;
   Object* Get(ObjectId id) const {
     if (id.index == 0 || id.index >= slots_.size()) return nullptr;
     const Slot& slot = slots_[id.index];
@@ -28,6 +38,7 @@ class ObjectTable {
     Object* object = nullptr;
     std::uint32_t generation = 1;
     bool retired = false;
+    std::string epitaph;  // what the slot's last object was
   };
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;

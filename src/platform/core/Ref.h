@@ -6,6 +6,9 @@
 
 namespace ringroad {
 
+// Stops the program with a message naming what a dead reference pointed at.
+[[noreturn]] void ReportDeadReference(ObjectId id);
+
 // A reference to an engine object that reads as absent once the object is destroyed.
 template <class T>
 class Ref {
@@ -17,14 +20,20 @@ class Ref {
   requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}
 
   T* Get() const { return static_cast<T*>(ObjectTable::Instance().Get(id_)); }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Reaching through a reference whose object is gone is a fault in the caller, told at once.
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   bool alive() const { return Get() != nullptr; }
   explicit operator bool() const { return alive(); }
   ObjectId id() const { return id_; }
   bool operator==(const Ref& other) const { return id_ == other.id_; }
 
  private:
+  T* Checked() const {
+    T* object = Get();
+    if (!object) ReportDeadReference(id_);
+    return object;
+  }
   ObjectId id_;
 };
 

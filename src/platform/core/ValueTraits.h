@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -8,6 +11,32 @@
 #include "platform/core/Value.h"
 
 namespace ringroad {
+
+class GameObject;
+class Component;
+
+// What a field or parameter holds, beyond its value type: the class a reference must point at,
+// the names of an enumeration, the kind of a resource. Lists describe their elements.
+struct TypeDetail {
+  ValueType type = ValueType::kNone;
+  ValueType elementType = ValueType::kNone;
+  std::string refClass;  // "GameObject", "Component" or a registered class name
+  std::string resourceKind;
+  std::vector<std::string> enumNames;
+};
+
+// The names of an enumeration's values in order, declared next to it with RINGROAD_ENUM_NAMES.
+template <class E>
+struct EnumNames;
+
+#define RINGROAD_ENUM_NAMES(Enum, ...)                                 \
+  template <>                                                          \
+  struct EnumNames<Enum> {                                             \
+    static constexpr std::array kNames = {__VA_ARGS__};                \
+  };
+
+// A reference's target picked from a scene object: the object itself or one of its components.
+Object* PickReferenceTarget(Object* object, bool (*accepts)(Object*));
 
 // How a C++ field or parameter type converts to and from a registry Value.
 template <class X>
@@ -28,8 +57,10 @@ struct ValueTraits<int> {
   static constexpr ValueType kType = ValueType::kInt;
   static Value To(int i) { return i; }
   static bool From(const Value& value, int& out) {
-    if (const int* i = value.As<int>()) return out = *i, true;
-    return false;
+    Value converted;
+    if (!ConvertValue(value, kType, converted)) return false;
+    out = *converted.As<int>();
+    return true;
   }
 };
 
@@ -66,19 +97,90 @@ struct ValueTraits<std::string> {
   }
 };
 
+// Vectors and colours; a list of numbers of the right length converts too.
+template <int N, ValueType T>
+struct VectorTraits {
+  using Vector = glm::vec<N, float>;
+  static constexpr ValueType kType = T;
+  static Value To(const Vector& v) { return v; }
+  static bool From(const Value& value, Vector& out) {
+    Value converted;
+    if (!ConvertValue(value, kType, converted)) return false;
+    out = std::get<Vector>(converted.data);
+    return true;
+  }
+};
+template <>
+struct ValueTraits<glm::vec2> : VectorTraits<2, ValueType::kVector2> {};
+template <>
+struct ValueTraits<glm::vec3> : VectorTraits<3, ValueType::kVector3> {};
+template <>
+struct ValueTraits<glm::vec4> : VectorTraits<4, ValueType::kColor> {};
+
+template <class E>
+requires std::is_enum_v<E> && requires { EnumNames<E>::kNames; }
+struct ValueTraits<E> {
+  static constexpr ValueType kType = ValueType::kEnum;
+  static Value To(E e) {
+    const auto index = static_cast<std::size_t>(e);
+    const auto& names = EnumNames<E>::kNames;
+    return index < names.size() ? std::string(names[index]) : std::to_string(index);
+  }
+  static bool From(const Value& value, E& out) {
+    const std::string* name = value.As<std::string>();
+    if (!name) return false;
+    const auto& names = EnumNames<E>::kNames;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == *name) return out = static_cast<E>(i), true;
+    }
+    return false;
+  }
+  static void Describe(TypeDetail& detail) {
+    for (std::string_view name : EnumNames<E>::kNames) detail.enumNames.emplace_back(name);
+  }
+};
+
 template <class U>
 struct ValueTraits<Ref<U>> {
   static constexpr ValueType kType = ValueType::kObject;
-  static Value To(const Ref<U>& ref) { return static_cast<Object*>(ref.Get()); }
+  static Value To(const Ref<U>& ref) { return ref.id(); }
+  // A scene object stands for its component of type U, as engines' inspectors take it.
   static bool From(const Value& value, Ref<U>& out) {
-    Object* const* object = value.As<Object*>();
-    if (!object) return false;
-    if (!*object) return out = nullptr, true;
-    U* typed = dynamic_cast<U*>(*object);
+    if (!value.As<ObjectId>()) return false;
+    Object* object = value.object();
+    if (!object) return out = nullptr, true;
+    U* typed = dynamic_cast<U*>(PickReferenceTarget(
+        object, [](Object* candidate) { return dynamic_cast<U*>(candidate) != nullptr; }));
     if (!typed) return false;
     out = typed;
     return true;
   }
+  static void Describe(TypeDetail& detail) {
+    if constexpr (std::is_same_v<U, GameObject> || std::is_same_v<U, Object>) {
+      detail.refClass = "GameObject";
+    } else if constexpr (requires { U::kClassName; }) {
+      detail.refClass = std::string(U::kClassName);
+    } else {
+      detail.refClass = "Component";
+    }
+  }
+};
+
+// Shared assets: the type names its kind with a `kResourceKind` constant.
+template <class R>
+requires requires { R::kResourceKind; }
+struct ValueTraits<std::shared_ptr<R>> {
+  static constexpr ValueType kType = ValueType::kResource;
+  static Value To(const std::shared_ptr<R>& r) {
+    return Resource{std::string(R::kResourceKind), r};
+  }
+  static bool From(const Value& value, std::shared_ptr<R>& out) {
+    const Resource* resource = value.As<Resource>();
+    if (!resource || resource->kind != R::kResourceKind) return false;
+    out = std::static_pointer_cast<R>(resource->data);
+    return true;
+  }
+  static void Describe(TypeDetail& detail) { detail.resourceKind = R::kResourceKind; }
 };
 
 template <class X>
@@ -103,12 +205,20 @@ struct ValueTraits<std::vector<X>> {
     out = std::move(items);
     return true;
   }
+  static void Describe(TypeDetail& detail) {
+    if constexpr (requires { ValueTraits<X>::Describe(detail); }) ValueTraits<X>::Describe(detail);
+  }
 };
 
 template <class X>
-constexpr ValueType ElementTypeOf() {
-  if constexpr (requires { ValueTraits<X>::kElementType; }) return ValueTraits<X>::kElementType;
-  return ValueType::kNone;
+TypeDetail TypeDetailOf() {
+  TypeDetail detail;
+  detail.type = ValueTraits<X>::kType;
+  if constexpr (requires { ValueTraits<X>::kElementType; }) {
+    detail.elementType = ValueTraits<X>::kElementType;
+  }
+  if constexpr (requires { ValueTraits<X>::Describe(detail); }) ValueTraits<X>::Describe(detail);
+  return detail;
 }
 
 }  // namespace ringroad

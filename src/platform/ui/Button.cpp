@@ -6,6 +6,7 @@ namespace ringroad {
 
 void Button::Reflect(ClassBuilder<Button>& reg) {
   reg.Field("interactable", &Button::interactable);
+  reg.Field("onClick", &Button::onClick);
   reg.Method("Click", &Button::Click);
 }
 

@@ -139,9 +139,9 @@ TEST_F(AudioSourceTest, ScriptsReachVolumePitchLoopAndPlayingByName) {
   ASSERT_NE(playing, nullptr);
   EXPECT_FALSE(playing->set) << "read-only";
   source->clip = Clip(1);
-  info.FindMethod("Play")->call(source, {});
+  CallOperation(info, *info.FindMethod("Play"), source, {});
   EXPECT_EQ(*playing->get(source).As<bool>(), true);
-  info.FindMethod("Stop")->call(source, {});
+  CallOperation(info, *info.FindMethod("Stop"), source, {});
   EXPECT_EQ(*playing->get(source).As<bool>(), false);
 }
 

@@ -94,7 +94,7 @@ TEST_F(ClassRegistryTest, FieldsAreReadAndWrittenByName) {
   };
   for (const FieldCase& c : cases) {
     const FieldInfo& field = Field(c.name);
-    EXPECT_EQ(field.type, c.type) << c.name;
+    EXPECT_EQ(field.type(), c.type) << c.name;
     EXPECT_FALSE(field.isStatic) << c.name;
     ASSERT_TRUE(field.set(garage, c.written)) << c.name;
     EXPECT_EQ(FormatValue(field.get(garage)), FormatValue(c.written)) << c.name;
@@ -104,7 +104,7 @@ TEST_F(ClassRegistryTest, FieldsAreReadAndWrittenByName) {
   EXPECT_TRUE(garage->unlocked);
   EXPECT_EQ(garage->title, "Shop");
   EXPECT_THAT(garage->prices, ::testing::ElementsAre(1, 2, 3));
-  EXPECT_EQ(Field("prices").elementType, ValueType::kInt);
+  EXPECT_EQ(Field("prices").elementType(), ValueType::kInt);
 }
 
 TEST_F(ClassRegistryTest, AValueOfTheWrongKindLeavesTheFieldAlone) {
@@ -128,7 +128,7 @@ TEST_F(ClassRegistryTest, AReferenceFieldReadsAbsentOnceItsTargetIsDestroyed) {
   EXPECT_EQ(garage->car.Get(), car);
   EXPECT_EQ(FormatValue(Field("car").get(garage)), "Car");
   Object::Destroy(car);
-  EXPECT_EQ(*Field("car").get(garage).As<Object*>(), nullptr);
+  EXPECT_EQ(Field("car").get(garage).object(), nullptr);
   ASSERT_TRUE(Field("car").set(garage, static_cast<Object*>(nullptr)));
   EXPECT_FALSE(garage->car.alive());
 }
@@ -136,17 +136,20 @@ TEST_F(ClassRegistryTest, AReferenceFieldReadsAbsentOnceItsTargetIsDestroyed) {
 TEST_F(ClassRegistryTest, OperationsAreCalledWithTheirArgumentsConverted) {
   const MethodInfo* sell = garage->classInfo().FindMethod("Sell");
   ASSERT_NE(sell, nullptr);
-  EXPECT_THAT(sell->params, ::testing::ElementsAre(ValueType::kInt, ValueType::kFloat,
-                                                   ValueType::kBool, ValueType::kString));
-  sell->call(garage, {Value(2), Value(3), Value(true), Value("for Anna")});
+  std::vector<ValueType> types;
+  for (const TypeDetail& param : sell->params) types.push_back(param.type);
+  EXPECT_THAT(types, ::testing::ElementsAre(ValueType::kInt, ValueType::kFloat, ValueType::kBool,
+                                            ValueType::kString));
+  const ClassInfo& info = garage->classInfo();
+  CallOperation(info, *sell, garage, {Value(2), Value(3), Value(true), Value("for Anna")});
   EXPECT_EQ(garage->lastSale, "2 3.000000 gift for Anna");
 
-  const Value total = garage->classInfo().FindMethod("Total")->call(garage, {});
-  ASSERT_NE(total.As<int>(), nullptr);
-  EXPECT_EQ(*total.As<int>(), 300);
-  const MethodInfo* free = garage->classInfo().FindMethod("Free");
+  const auto total = CallOperation(info, *info.FindMethod("Total"), garage, {});
+  ASSERT_NE(std::get<Value>(total).As<int>(), nullptr);
+  EXPECT_EQ(*std::get<Value>(total).As<int>(), 300);
+  const MethodInfo* free = info.FindMethod("Free");
   EXPECT_TRUE(free->isStatic);
-  EXPECT_EQ(*free->call(nullptr, {}).As<int>(), 0);
+  EXPECT_EQ(*std::get<Value>(CallOperation(info, *free, nullptr, {})).As<int>(), 0);
 }
 
 TEST_F(ClassRegistryTest, PropertiesGoThroughTheirGetterAndSetter) {
@@ -191,8 +194,12 @@ TEST_F(ClassRegistryTest, UnknownNamesFindNothing) {
   EXPECT_EQ(registry.Find("Time")->FindField("speed"), nullptr);
 }
 
+// Names itself as another class does, as a copied macro line would.
 class Impostor : public Component {
-  RINGROAD_CLASS(Garage)
+ public:
+  static constexpr std::string_view kClassName = "Garage";
+  using ReflectedClass = Impostor;
+  using ReflectedBase = void;
 };
 
 TEST_F(ClassRegistryTest, TwoClassesCannotShareAName) {

@@ -61,7 +61,7 @@ TEST_F(ButtonTest, OnlyAnInteractableActiveButtonRunsItsClick) {
   ASSERT_NE(click, nullptr);
 
   ASSERT_TRUE(info.FindField("interactable")->set(button, false));
-  click->call(button, {});
+  CallOperation(info, *click, button, {});
   EXPECT_EQ(shop->opened, 0) << "not interactable";
 
   button->interactable = true;
@@ -75,7 +75,7 @@ TEST_F(ButtonTest, OnlyAnInteractableActiveButtonRunsItsClick) {
   EXPECT_EQ(shop->opened, 0) << "disabled";
 
   button->SetEnabled(true);
-  click->call(button, {});
+  CallOperation(info, *click, button, {});
   EXPECT_EQ(shop->opened, 1);
 }
 
