@@ -15,6 +15,9 @@ bool ParseNumber(std::string_view text, Number& out) {
 
 }  // namespace
 
+// As many as the test course has room for.
+constexpr int kMaxOpponents = 100;
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   ParsedCommandLine parsed;
   CommandLine& options = parsed.options;
@@ -68,6 +71,24 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return parsed;
       }
       options.screenshotDir = std::filesystem::path(text);
+    } else if (arg == "--content-dir") {
+      if (!value(text)) return parsed;
+      if (text.empty()) {
+        parsed.error = "--content-dir needs a folder";
+        return parsed;
+      }
+      options.contentDir = std::filesystem::path(text);
+    } else if (arg == "--check-content") {
+      options.checkContent = true;
+    } else if (arg == "--opponents") {
+      if (!value(text)) return parsed;
+      int count;
+      if (!ParseNumber(text, count) || count < 0 || count > kMaxOpponents) {
+        parsed.error = "--opponents needs a whole number from 0 to " +
+                       std::to_string(kMaxOpponents) + ", not " + std::string(text);
+        return parsed;
+      }
+      options.opponents = count;
     } else if (arg == "--data-dir") {
       if (!value(text)) return parsed;
       if (text.empty()) {
@@ -96,7 +117,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       return parsed;
     }
   }
-  if (options.headless && !options.execFile && !options.help && !options.version) {
+  if (options.headless && !options.execFile && !options.help && !options.version &&
+      !options.checkContent) {
     parsed.error = "--headless needs --exec FILE";
   }
   return parsed;
@@ -116,14 +138,17 @@ Options:
   --showcase          open the renderer and UI showcase
   --course test       drive the test course
   --screenshot-dir D  write screenshots to D
+  --opponents N       opponents on the test course (default 3, at most 100)
   --data-dir DIR      keep progress in DIR instead of $XDG_DATA_HOME/ringroad
+  --content-dir DIR   read scenes, prefabs and vehicles from DIR
+  --check-content     check every content file and exit (0 good, 2 with the first fault)
   --seed N            seed the game's random numbers (a run replays exactly)
   --dt SECONDS        frame duration of headless runs (default 0.016667)
   --help              show this text
   --version           show the version
 
 Exit status: 0 every expect held, 1 an expect failed, 2 bad arguments,
-an unusable data folder or a script error.
+bad content, an unusable data folder or a script error.
 )";
 }
 

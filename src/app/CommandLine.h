@@ -13,6 +13,9 @@ struct CommandLine {
   bool version = false;
   std::optional<std::filesystem::path> execFile;
   std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> contentDir;
+  bool checkContent = false;
+  int opponents = 3;  // of the test course
   std::optional<std::uint32_t> seed;
   float frameSeconds = 1.0f / 60;
   // The scene the game opens with, by name; empty for the game's own first scene.

@@ -2,16 +2,14 @@
 
 #include <random>
 
-#include "platform/audio/AudioClasses.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/RenderClasses.h"
-#include "platform/vehicle/VehicleClasses.h"
-#include "scenes/GameScenes.h"
+#include "samples/OpponentSpawner.h"
 
 namespace ringroad {
 
-GameSession::GameSession(const CommandLine& options, const std::filesystem::path& dataFolder) {
+GameSession::GameSession(const CommandLine& options, const std::filesystem::path& dataFolder,
+                         GameContent& content) {
   PlayerPrefs::Open(dataFolder);
   engine_ = std::make_unique<Engine>();
   // Systems run in the order added: input first, then the UI's reading of it, then physics.
@@ -21,11 +19,9 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   physics_ = std::make_unique<PhysicsWorld>();
   engine_->AddSystem(physics_.get());
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
-  RegisterAudioClasses();
-  RegisterRenderClasses();
-  RegisterVehicleClasses();
-  RegisterGameClasses();
-  RegisterGameScenes();
+  OpponentSpawner::count = options.opponents;
+  ContentLibrary::SetInstance(&content.library());
+  content.AddScenesToBuild();
   // Scene loads are where the store's log is folded in, away from the frames of play.
   SceneManager::AddLoadedListener([](const Scene&) { PlayerPrefs::Checkpoint(); });
   // Until the game's own scenes arrive, a window opens on the showcase and scripts on the demo.
@@ -37,6 +33,7 @@ GameSession::~GameSession() {
   engine_.reset();
   physics_.reset();
   events_.reset();
+  ContentLibrary::SetInstance(nullptr);
   PlayerPrefs::Checkpoint();
   PlayerPrefs::Close();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "scenes/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,7 +17,8 @@ namespace ringroad {
 class GameSession {
  public:
   // Throws PrefsError when the data folder cannot hold the store.
-  GameSession(const CommandLine& options, const std::filesystem::path& dataFolder);
+  GameSession(const CommandLine& options, const std::filesystem::path& dataFolder,
+              GameContent& content);
   ~GameSession();
 
   Engine& engine() { return *engine_; }

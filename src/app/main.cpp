@@ -5,6 +5,9 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
+#include "scenes/GameScenes.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentFolder.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/PrefsError.h"
@@ -48,6 +51,24 @@ int Main(int argc, char** argv) {
     std::cout << VersionText() << '\n';
     return 0;
   }
+  RegisterGameClasses();
+  const auto contentFolder = FindContentFolder(options.contentDir);
+  if (auto* error = std::get_if<std::string>(&contentFolder)) {
+    std::cerr << "ringroad: " << *error << '\n';
+    return kUsageError;
+  }
+  std::unique_ptr<GameContent> content;
+  try {
+    content = std::make_unique<GameContent>(std::get<std::filesystem::path>(contentFolder));
+  } catch (const ContentError& error) {
+    std::cerr << "ringroad: bad content: " << error.what() << '\n';
+    return kUsageError;
+  }
+  if (options.checkContent) {
+    std::cout << "content: " << content->sceneCount() << " scenes, " << content->prefabCount()
+              << " prefabs and " << content->vehicles().vehicles.size() << " vehicles are good\n";
+    return 0;
+  }
   const auto dataFolder = options.dataDir ? options.dataDir : DefaultDataFolder();
   if (!dataFolder) {
     std::cerr << "ringroad: cannot tell where to keep progress: set HOME or XDG_DATA_HOME, or "
@@ -55,7 +76,7 @@ int Main(int argc, char** argv) {
     return kUsageError;
   }
   try {
-    GameSession session(options, *dataFolder);
+    GameSession session(options, *dataFolder, *content);
     return options.headless ? RunHeadless(options, session) : RunWindowed(options, session);
   } catch (const PrefsError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';

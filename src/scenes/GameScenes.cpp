@@ -1,29 +1,23 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/core/ClassRegistry.h"
-#include "platform/core/SceneManager.h"
-#include "scenes/course/SpeedReadout.h"
-#include "scenes/course/TestCourse.h"
-#include "scenes/demo/DemoCollector.h"
-#include "scenes/demo/DemoScene.h"
-#include "scenes/demo/DemoStartLights.h"
-#include "scenes/showcase/ShowcaseBehaviours.h"
-#include "scenes/showcase/ShowcaseScene.h"
+#include "platform/audio/AudioClasses.h"
+#include "platform/core/EngineClasses.h"
+#include "platform/physics/PhysicsClasses.h"
+#include "platform/render/RenderClasses.h"
+#include "platform/ui/UiClasses.h"
+#include "platform/vehicle/VehicleClasses.h"
+#include "samples/SampleClasses.h"
 
 namespace ringroad {
 
 void RegisterGameClasses() {
-  ClassRegistry& registry = ClassRegistry::Instance();
-  registry.Ensure<DemoStartLights>();
-  registry.Ensure<DemoCollector>();
-  registry.Ensure<ShowcaseController>();
-  registry.Ensure<SpeedReadout>();
-}
-
-void RegisterGameScenes() {
-  SceneManager::AddToBuild(DemoSceneRecipe());
-  SceneManager::AddToBuild(ShowcaseSceneRecipe());
-  SceneManager::AddToBuild(TestCourseRecipe());
+  RegisterEngineClasses();
+  RegisterAudioClasses();
+  RegisterPhysicsClasses();
+  RegisterRenderClasses();
+  RegisterUiClasses();
+  RegisterVehicleClasses();
+  RegisterSampleClasses();
 }
 
 }  // namespace ringroad

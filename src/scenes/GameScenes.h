@@ -2,9 +2,8 @@
 
 namespace ringroad {
 
-// Every class that scripts, bindings and delayed calls reach by name, declared before any scene.
+// Every class that scripts, scene files, bindings and delayed calls reach by name, each
+// registered by its own folder, before any content is read.
 void RegisterGameClasses();
-// The scenes in build order.
-void RegisterGameScenes();
 
 }  // namespace ringroad

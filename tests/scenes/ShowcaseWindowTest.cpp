@@ -9,7 +9,7 @@
 #include "platform/render/Screenshots.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/uidraw/UiRenderer.h"
-#include "scenes/showcase/ShowcaseBehaviours.h"
+#include "samples/ShowcaseBehaviours.h"
 #include "scenes/showcase/ShowcaseScene.h"
 #include "support/TestWindow.h"
 

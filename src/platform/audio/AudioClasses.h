@@ -2,7 +2,7 @@
 
 namespace ringroad {
 
-// Makes the audio settings the game changes reachable by name: AudioListener.volume.
+// Makes the audio classes reachable by name: AudioSource, and the setting AudioListener.volume.
 void RegisterAudioClasses();
 
 }  // namespace ringroad

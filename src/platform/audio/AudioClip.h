@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ringroad {
@@ -9,6 +10,8 @@ namespace ringroad {
 // it while the game holds it; both share it through std::shared_ptr<const AudioClip>.
 class AudioClip {
  public:
+  static constexpr std::string_view kResourceKind = "AudioClip";
+
   AudioClip(std::string name, int sampleRate, std::vector<float> samples);
 
   const std::string& name() const { return name_; }

@@ -29,6 +29,8 @@ std::uint64_t NextVoiceId() {
 
 void AudioSource::Reflect(ClassBuilder<AudioSource>& reg) {
   reg.Property("volume", &AudioSource::volume, &AudioSource::SetVolume);
+  reg.Field("clip", &AudioSource::clip);
+  reg.Field("playOnAwake", &AudioSource::playOnAwake);
   reg.Field("pitch", &AudioSource::pitch);
   reg.Field("loop", &AudioSource::loop);
   reg.Field("mute", &AudioSource::mute);

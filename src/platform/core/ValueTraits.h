@@ -172,7 +172,7 @@ requires requires { R::kResourceKind; }
 struct ValueTraits<std::shared_ptr<R>> {
   static constexpr ValueType kType = ValueType::kResource;
   static Value To(const std::shared_ptr<R>& r) {
-    return Resource{std::string(R::kResourceKind), r};
+    return Resource{std::string(R::kResourceKind), std::const_pointer_cast<std::remove_const_t<R>>(r)};
   }
   static bool From(const Value& value, std::shared_ptr<R>& out) {
     const Resource* resource = value.As<Resource>();

@@ -6,10 +6,10 @@ namespace ringroad {
 
 // A box of `size` around `center`, in the object's local space.
 class BoxCollider : public Collider {
-  RINGROAD_CLASS(BoxCollider)
+  RINGROAD_SUBCLASS(BoxCollider, Collider)
 
  public:
-  static void Reflect(ClassBuilder<BoxCollider>& reg) { ReflectCollider(reg); }
+  static void Reflect(ClassBuilder<BoxCollider>& reg) { reg.Field("size", &BoxCollider::size); }
 
   Vector3 size{1.0f};
 

@@ -6,11 +6,10 @@ namespace ringroad {
 
 // A capsule of total `height` (end caps included) along local axis `direction` (0 X, 1 Y, 2 Z).
 class CapsuleCollider : public Collider {
-  RINGROAD_CLASS(CapsuleCollider)
+  RINGROAD_SUBCLASS(CapsuleCollider, Collider)
 
  public:
   static void Reflect(ClassBuilder<CapsuleCollider>& reg) {
-    ReflectCollider(reg);
     reg.Field("radius", &CapsuleCollider::radius);
     reg.Field("height", &CapsuleCollider::height);
   }

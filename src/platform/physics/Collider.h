@@ -18,7 +18,14 @@ class Rigidbody;
 // sizes, centre and trigger switch take effect at the next step (the collider leaves and enters
 // anew); scale and parent are read when it enters the world.
 class Collider : public Component {
+  RINGROAD_CLASS(Collider)
+
  public:
+  static void Reflect(ClassBuilder<Collider>& reg) {
+    reg.Field("isTrigger", &Collider::isTrigger);
+    reg.Field("center", &Collider::center);
+  }
+
   Collider();
   ~Collider() override;
 
@@ -32,10 +39,6 @@ class Collider : public Component {
   void OnDisable() override;
 
  protected:
-  template <class T>
-  static void ReflectCollider(ClassBuilder<T>& reg) {
-    reg.Field("isTrigger", &Collider::isTrigger);
-  }
   // The shape for an object of world scale `scale`, centred on its origin; `convex` when it moves
   // with a body, since bodies only carry convex shapes.
   virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale, bool convex) = 0;

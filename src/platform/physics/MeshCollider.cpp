@@ -9,6 +9,17 @@
 
 namespace ringroad {
 
+void MeshCollider::Reflect(ClassBuilder<MeshCollider>& reg) {
+  reg.Field("convex", &MeshCollider::convex);
+  reg.Property("shape", &MeshCollider::shape, &MeshCollider::SetShape);
+}
+
+void MeshCollider::SetShape(std::shared_ptr<CollisionMesh> mesh) {
+  if (!mesh) return;
+  vertices = mesh->vertices;
+  triangles = mesh->triangles;
+}
+
 MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
 

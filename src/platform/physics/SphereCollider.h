@@ -6,11 +6,10 @@ namespace ringroad {
 
 // A ball of `radius` around `center`; a stretched object scales it by its largest axis.
 class SphereCollider : public Collider {
-  RINGROAD_CLASS(SphereCollider)
+  RINGROAD_SUBCLASS(SphereCollider, Collider)
 
  public:
   static void Reflect(ClassBuilder<SphereCollider>& reg) {
-    ReflectCollider(reg);
     reg.Field("radius", &SphereCollider::radius);
   }
 

@@ -12,6 +12,8 @@ namespace ringroad {
 
 void Camera::Reflect(ClassBuilder<Camera>& reg) {
   reg.Field("fieldOfView", &Camera::fieldOfView);
+  reg.Field("backgroundColor", &Camera::backgroundColor);
+  reg.Field("clearFlags", &Camera::clearFlags);
   reg.Field("nearClipPlane", &Camera::nearClipPlane);
   reg.Field("farClipPlane", &Camera::farClipPlane);
 }

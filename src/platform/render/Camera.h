@@ -9,6 +9,7 @@
 namespace ringroad {
 
 enum class CameraClearFlags { Sky, SolidColor };
+RINGROAD_ENUM_NAMES(CameraClearFlags, "Sky", "SolidColor")
 
 // A viewpoint looking along its object's forward (+Z) with +Y up and +X to the right.
 class Camera : public Component {

@@ -5,6 +5,8 @@
 namespace ringroad {
 
 void Light::Reflect(ClassBuilder<Light>& reg) {
+  reg.Field("type", &Light::type);
+  reg.Field("color", &Light::color);
   reg.Field("intensity", &Light::intensity);
   reg.Field("range", &Light::range);
 }

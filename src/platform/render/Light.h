@@ -9,6 +9,7 @@
 namespace ringroad {
 
 enum class LightType { Directional, Point };
+RINGROAD_ENUM_NAMES(LightType, "Directional", "Point")
 
 // A light; switching the component off puts it out. A directional light shines along its
 // object's forward and the first one casts the shadows; a point light reaches `range`.

@@ -12,6 +12,7 @@ namespace ringroad {
 // tints the surface, an optional "_EmissionColor" makes it glow regardless of light.
 class Material {
  public:
+  static constexpr std::string_view kResourceKind = "Material";
   static constexpr std::string_view kColor = "_Color";
   static constexpr std::string_view kEmissionColor = "_EmissionColor";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,6 +18,8 @@ struct MeshVertex {
 // faces wind counter-clockwise around their outward normal.
 class Mesh {
  public:
+  static constexpr std::string_view kResourceKind = "Mesh";
+
   Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
 
   const std::vector<MeshVertex>& vertices() const { return vertices_; }

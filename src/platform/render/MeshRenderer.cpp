@@ -5,6 +5,8 @@
 namespace ringroad {
 
 void MeshRenderer::Reflect(ClassBuilder<MeshRenderer>& reg) {
+  reg.Field("mesh", &MeshRenderer::mesh);
+  reg.Field("material", &MeshRenderer::material);
   reg.Field("castShadows", &MeshRenderer::castShadows);
 }
 

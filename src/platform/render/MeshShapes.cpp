@@ -128,6 +128,20 @@ std::shared_ptr<Mesh> PlaneMesh(float width, float depth) {
   return builder.Build();
 }
 
+std::shared_ptr<Mesh> GridMesh(float width, float depth, int cells) {
+  FlatMeshBuilder builder;
+  const float cellWidth = width / static_cast<float>(cells);
+  const float cellDepth = depth / static_cast<float>(cells);
+  for (int z = 0; z < cells; ++z) {
+    for (int x = 0; x < cells; ++x) {
+      const float x0 = x * cellWidth - width / 2, x1 = x0 + cellWidth;
+      const float z0 = z * cellDepth - depth / 2, z1 = z0 + cellDepth;
+      builder.AddQuad({x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0});
+    }
+  }
+  return builder.Build();
+}
+
 std::shared_ptr<Mesh> RampMesh(const glm::vec3& size) {
   const float w = size.x / 2, h = size.y / 2, l = size.z / 2;
   FlatMeshBuilder builder;

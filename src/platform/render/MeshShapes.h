@@ -19,6 +19,8 @@ std::shared_ptr<Mesh> TorusMesh(float radius, float tubeRadius, int segments = 2
                                 int tubeSegments = 8);
 // A flat rectangle in XZ facing up.
 std::shared_ptr<Mesh> PlaneMesh(float width, float depth);
+// The same cut into cells by cells quads, for grounds whose colliders want small triangles.
+std::shared_ptr<Mesh> GridMesh(float width, float depth, int cells);
 // A wedge whose slope rises along +Z from the bottom of its box to the top.
 std::shared_ptr<Mesh> RampMesh(const glm::vec3& size);
 

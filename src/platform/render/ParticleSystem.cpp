@@ -41,6 +41,9 @@ void ParticleSystem::Reflect(ClassBuilder<ParticleSystem>& reg) {
   reg.Field("startSpeed", &ParticleSystem::startSpeed);
   reg.Field("startSize", &ParticleSystem::startSize);
   reg.Field("gravityModifier", &ParticleSystem::gravityModifier);
+  reg.Field("startColor", &ParticleSystem::startColor);
+  reg.Field("endColor", &ParticleSystem::endColor);
+  reg.Field("playOnAwake", &ParticleSystem::playOnAwake);
   reg.Field("maxParticles", &ParticleSystem::maxParticles);
   reg.Property("isPlaying", &ParticleSystem::isPlaying);
   reg.Property("particleCount", &ParticleSystem::particleCount);

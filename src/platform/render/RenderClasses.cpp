@@ -1,7 +1,11 @@
 #include "platform/render/RenderClasses.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 
@@ -21,6 +25,10 @@ void MainCameraField(ClassBuilder<void>& reg, std::string name, float Camera::*f
 
 void RegisterRenderClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
+  registry.Ensure<Camera>();
+  registry.Ensure<Light>();
+  registry.Ensure<MeshRenderer>();
+  registry.Ensure<ParticleSystem>();
   registry.RegisterStatic("QualitySettings", [](ClassBuilder<void>& reg) {
     reg.StaticProperty<int>("level", &QualitySettings::GetQualityLevel,
                             &QualitySettings::SetQualityLevel);

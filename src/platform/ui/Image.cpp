@@ -7,6 +7,8 @@ namespace ringroad {
 
 void Image::Reflect(ClassBuilder<Image>& reg) {
   reg.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+  reg.Field("color", &Image::color);
+  reg.Field("fillMethod", &Image::fillMethod);
   reg.Field("sprite", &Image::sprite);
   reg.Field("raycastTarget", &Image::raycastTarget);
 }

@@ -10,6 +10,7 @@ namespace ringroad {
 
 // How much of an image a fill amount below 1 leaves visible.
 enum class FillMethod { None, Horizontal, Radial360 };
+RINGROAD_ENUM_NAMES(FillMethod, "None", "Horizontal", "Radial360")
 
 // A coloured picture filling its object's rect, optionally only in part (bars, timers).
 class Image : public Component {

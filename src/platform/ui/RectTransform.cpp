@@ -5,6 +5,14 @@
 
 namespace ringroad {
 
+void RectTransform::Reflect(ClassBuilder<RectTransform>& reg) {
+  reg.Field("anchorMin", &RectTransform::anchorMin);
+  reg.Field("anchorMax", &RectTransform::anchorMax);
+  reg.Field("pivot", &RectTransform::pivot);
+  reg.Field("anchoredPosition", &RectTransform::anchoredPosition);
+  reg.Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
 Rect RectTransform::RectIn(const Rect& parent) const {
   const glm::vec2 anchorLow = parent.min + parent.size * anchorMin;
   const glm::vec2 anchorSpan = parent.size * (anchorMax - anchorMin);

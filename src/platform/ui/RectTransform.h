@@ -13,6 +13,8 @@ namespace ringroad {
 class RectTransform : public Component {
   RINGROAD_CLASS(RectTransform)
 
+  static void Reflect(ClassBuilder<RectTransform>& reg);
+
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};

@@ -15,6 +15,10 @@ enum class TextAnchor {
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight,
 };
+RINGROAD_ENUM_NAMES(TextAnchor,
+  "UpperLeft", "UpperCenter", "UpperRight",
+  "MiddleLeft", "MiddleCenter", "MiddleRight",
+  "LowerLeft", "LowerCenter", "LowerRight")
 // clang-format on
 
 // Text drawn inside its object's rect, wrapped at blanks to the rect's width.

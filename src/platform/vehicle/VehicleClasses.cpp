@@ -1,9 +1,10 @@
 #include "platform/vehicle/VehicleClasses.h"
 
-#include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/DriveButtons.h"
+#include "platform/vehicle/SpeedReadout.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -15,6 +16,7 @@ void RegisterVehicleClasses() {
   registry.Ensure<DriveButtons>();
   registry.Ensure<ChaseCamera>();
   registry.Ensure<AiDriver>();
+  registry.Ensure<SpeedReadout>();
   // 0 touch-screen buttons, 1 steering wheel.
   registry.RegisterStatic("VehicleSettings", [](ClassBuilder<void>& reg) {
     reg.StaticProperty<int>(

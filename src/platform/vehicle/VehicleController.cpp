@@ -63,6 +63,11 @@ void VehicleController::Reflect(ClassBuilder<VehicleController>& reg) {
   reg.Field("currentSpeed", &VehicleController::currentSpeed);
   reg.Field("nitro", &VehicleController::nitro);
   reg.Field("canControl", &VehicleController::canControl);
+  reg.Field("input.throttle", &VehicleController::input, &VehicleInput::throttle);
+  reg.Field("input.brake", &VehicleController::input, &VehicleInput::brake);
+  reg.Field("input.steer", &VehicleController::input, &VehicleInput::steer);
+  reg.Field("input.nitro", &VehicleController::input, &VehicleInput::nitro);
+  reg.Field("input.handbrake", &VehicleController::input, &VehicleInput::handbrake);
   reg.Field("isPlayerCar", &VehicleController::isPlayerCar);
   reg.Field("nitroBar", &VehicleController::nitroBar);
   reg.Field("engineSound", &VehicleController::engineSound);

@@ -1,4 +1,4 @@
-#include "scenes/course/SpeedReadout.h"
+#include "platform/vehicle/SpeedReadout.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "scenes/demo/DemoCollector.h"
+#include "samples/DemoCollector.h"
 
 #include "platform/core/Log.h"
 #include "progress/Coins.h"
@@ -9,6 +9,7 @@ void DemoCollector::Reflect(ClassBuilder<DemoCollector>& reg) {
   reg.Field("rings", &DemoCollector::rings);
   reg.Field("collected", &DemoCollector::collected);
   reg.Field("ringReward", &DemoCollector::ringReward);
+  reg.Field("pickupSeconds", &DemoCollector::pickupSeconds);
   reg.Method("Collect", &DemoCollector::Collect);
 }
 

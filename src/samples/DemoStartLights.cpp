@@ -1,13 +1,14 @@
-#include "scenes/demo/DemoStartLights.h"
+#include "samples/DemoStartLights.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "scenes/demo/DemoCollector.h"
+#include "samples/DemoCollector.h"
 
 namespace ringroad {
 
 void DemoStartLights::Reflect(ClassBuilder<DemoStartLights>& reg) {
   reg.Field("countText", &DemoStartLights::countText);
+  reg.Field("collector", &DemoStartLights::collector);
   reg.Field("stepSeconds", &DemoStartLights::stepSeconds);
 }
 

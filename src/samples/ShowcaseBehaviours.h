@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -16,6 +17,8 @@ namespace ringroad {
 // Turns its object about an axis, like the course's rings.
 class ShowcaseSpinner : public Component {
   RINGROAD_CLASS(ShowcaseSpinner)
+
+  static void Reflect(ClassBuilder<ShowcaseSpinner>& reg);
 
   Vector3 axis{0.0f, 1.0f, 0.0f};
   float degreesPerSecond = 90;
@@ -33,8 +36,10 @@ class ShowcaseController : public Component {
   Ref<ParticleSystem> sparks;
   Ref<AudioSource> sounds;
   Ref<LoadingPanel> loading;
+  Prefab loadingPanel;  // made once and kept across loads when no panel exists yet
   int clicks = 0;
 
+  void Awake() override;
   void Update() override;
   void ToggleLamp();
   void Burst();

@@ -1,0 +1,105 @@
+#include "platform/content/ContentLibrary.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/JsonFile.h"
+#include "platform/content/SceneCompiler.h"
+
+namespace ringroad {
+namespace {
+
+ContentLibrary* current = nullptr;
+
+// Names become file names: no folders, no dots at the start, nothing a shell would read.
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '-' || c == '_' || c == '.';
+  });
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+ContentLibrary& ContentLibrary::Instance() {
+  assert(current && "no content library is set");
+  return *current;
+}
+
+void ContentLibrary::SetInstance(ContentLibrary* library) {
+  current = library;
+}
+
+void ContentLibrary::AddDecoder(std::string kind, ResourceDecoder decoder) {
+  decoders_.insert_or_assign(std::move(kind), std::move(decoder));
+}
+
+void ContentLibrary::AddGenerator(std::string name, NodeGenerator generator) {
+  generators_.insert_or_assign(std::move(name), std::move(generator));
+}
+
+const ResourceDecoder* ContentLibrary::FindDecoder(std::string_view kind) const {
+  auto it = decoders_.find(kind);
+  return it == decoders_.end() ? nullptr : &it->second;
+}
+
+const NodeGenerator* ContentLibrary::FindGenerator(std::string_view name) const {
+  auto it = generators_.find(name);
+  return it == generators_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const SceneTemplate> ContentLibrary::Scene(const std::string& name) {
+  return Load("scenes", name, false);
+}
+
+std::shared_ptr<const SceneTemplate> ContentLibrary::Prefab(const std::string& name) {
+  return Load("prefabs", name, true);
+}
+
+std::shared_ptr<const SceneTemplate> ContentLibrary::Compile(const nlohmann::json& document,
+                                                             const std::string& source,
+                                                             bool isPrefab) {
+  return CompileSceneFile(document, source, isPrefab, *this);
+}
+
+std::shared_ptr<const SceneTemplate> ContentLibrary::Load(const std::string& subfolder,
+                                                          const std::string& name,
+                                                          bool isPrefab) {
+  const std::string key = subfolder + "/" + name;
+  if (auto it = compiled_.find(key); it != compiled_.end()) return it->second;
+  if (!IsPlainName(name)) {
+    throw ContentError(subfolder, "", "\"" + name.substr(0, 100) +
+                                          "\" is not a plain file name (letters, digits, - _ .)");
+  }
+  if (std::find(compiling_.begin(), compiling_.end(), key) != compiling_.end()) {
+    throw ContentError(key + ".json", "", "the prefab places itself, through " + compiling_.back());
+  }
+  const std::filesystem::path path = folder_ / subfolder / (name + ".json");
+  compiling_.push_back(key);
+  std::shared_ptr<const SceneTemplate> compiled;
+  try {
+    compiled = CompileSceneFile(ReadJsonFile(path), path.string(), isPrefab, *this);
+  } catch (...) {
+    compiling_.pop_back();
+    throw;
+  }
+  compiling_.pop_back();
+  compiled_.emplace(key, compiled);
+  return compiled;
+}
+
+std::vector<std::string> ContentLibrary::FileNames(const std::string& subfolder) const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_ / subfolder, error)) {
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace ringroad

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/SceneTemplate.h"
+
+namespace ringroad {
+
+// Makes an asset of one kind from its description in a scene file ({"box": [2, 1, 4]}).
+struct ResourceDecoder {
+  // Empty when the description is good; otherwise what was expected.
+  std::function<std::string(const nlohmann::json&)> check;
+  std::function<Value(const nlohmann::json&)> make;
+};
+
+// C++ that builds part of an object data cannot describe, such as a vehicle from its catalogue
+// entry ({"generate": {"vehicle": "Sparrow"}}).
+struct NodeGenerator {
+  std::function<std::string(const nlohmann::json&)> check;
+  std::function<std::function<void(GameObject&)>(const nlohmann::json&)> prepare;
+  // Classes it adds to the object itself, which the file may configure and refer to.
+  std::vector<std::string> adds;
+};
+
+// The content folder: scene files under scenes/, templates under prefabs/, each compiled once
+// and kept. Every error is a ContentError naming the file and the JSON pointer.
+class ContentLibrary {
+ public:
+  explicit ContentLibrary(std::filesystem::path folder);
+
+  // The library the running game reads its scenes from.
+  static ContentLibrary& Instance();
+  static void SetInstance(ContentLibrary* library);
+
+  const std::filesystem::path& folder() const { return folder_; }
+  void AddDecoder(std::string kind, ResourceDecoder decoder);
+  void AddGenerator(std::string name, NodeGenerator generator);
+  const ResourceDecoder* FindDecoder(std::string_view kind) const;
+  const NodeGenerator* FindGenerator(std::string_view name) const;
+
+  // scenes/NAME.json and prefabs/NAME.json.
+  std::shared_ptr<const SceneTemplate> Scene(const std::string& name);
+  std::shared_ptr<const SceneTemplate> Prefab(const std::string& name);
+  // A template from JSON already in memory; `source` names it in messages.
+  std::shared_ptr<const SceneTemplate> Compile(const nlohmann::json& document,
+                                               const std::string& source, bool isPrefab);
+
+  // Names of the files in scenes/ or prefabs/, without ".json", sorted.
+  std::vector<std::string> FileNames(const std::string& subfolder) const;
+
+ private:
+  std::shared_ptr<const SceneTemplate> Load(const std::string& subfolder, const std::string& name,
+                                            bool isPrefab);
+
+  std::filesystem::path folder_;
+  std::map<std::string, ResourceDecoder, std::less<>> decoders_;
+  std::map<std::string, NodeGenerator, std::less<>> generators_;
+  std::map<std::string, std::shared_ptr<const SceneTemplate>> compiled_;
+  std::vector<std::string> compiling_;  // prefabs being compiled, to refuse cycles
+};
+
+}  // namespace ringroad

@@ -1,0 +1,524 @@
+#include "platform/content/SceneCompiler.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Prefab.h"
+
+namespace ringroad {
+namespace {
+
+using nlohmann::json;
+
+// Paths inside a file are short; a deeper tree is a generator's job.
+constexpr int kMaxDepth = 64;
+
+std::string Escape(std::string_view key) {
+  std::string escaped;
+  for (char c : key) {
+    if (c == '~') {
+      escaped += "~0";
+    } else if (c == '/') {
+      escaped += "~1";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string Describe(const json& value) {
+  std::string text = value.dump(-1, ' ', true, json::error_handler_t::replace);
+  return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+}
+
+// Fields still to compile once the whole tree is known, so paths may point forward.
+struct PendingFields {
+  int node;
+  int component;
+  const json* fields;  // an object of field names and values
+  std::string pointer;
+  int scopeNode;  // overrides of a placed template name paths from its root
+};
+
+class Compiler {
+ public:
+  Compiler(const std::string& source, ContentLibrary& library, SceneTemplate& result)
+      : source_(source), library_(library), result_(result) {}
+
+  void CompileScene(const json& document) {
+    RequireObject(document, "");
+    AllowKeys(document, "", {"name", "objects"});
+    result_.name = RequireString(document, "name", "");
+    const json& objects = Member(document, "objects", "");
+    if (!objects.is_array()) Fail("/objects", "expected a list of objects");
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      Node(objects[i], "/objects/" + std::to_string(i), -1, 0);
+    }
+    Finish();
+  }
+
+  void CompilePrefab(const json& document) {
+    Node(document, "", -1, 0);
+    result_.name = result_.nodes.front().name;
+    Finish();
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& pointer, const std::string& what) const {
+    throw ContentError(source_, pointer.empty() ? "/" : pointer, what);
+  }
+
+  void RequireObject(const json& value, const std::string& pointer) const {
+    if (!value.is_object()) Fail(pointer, "expected an object, not " + Describe(value));
+  }
+
+  const json& Member(const json& object, const char* key, const std::string& pointer) const {
+    auto it = object.find(key);
+    if (it == object.end()) Fail(pointer, std::string("missing \"") + key + "\"");
+    return *it;
+  }
+
+  std::string RequireString(const json& object, const char* key, const std::string& pointer) {
+    const json& value = Member(object, key, pointer);
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+      Fail(pointer + "/" + key, "expected a name, not " + Describe(value));
+    }
+    return value.get<std::string>();
+  }
+
+  void AllowKeys(const json& object, const std::string& pointer,
+                 std::initializer_list<std::string_view> keys) const {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      bool known = false;
+      for (std::string_view key : keys) known = known || it.key() == key;
+      if (!known) {
+        std::string list;
+        for (std::string_view key : keys) list += (list.empty() ? "" : ", ") + std::string(key);
+        Fail(pointer + "/" + Escape(it.key()), "unknown key; expected one of " + list);
+      }
+    }
+  }
+
+  float Number(const json& value, const std::string& pointer) const {
+    if (!value.is_number()) Fail(pointer, "expected a number, not " + Describe(value));
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+      Fail(pointer, "expected a number a float holds, not " + Describe(value));
+    }
+    return static_cast<float>(number);
+  }
+
+  Vector3 Vector(const json& value, const std::string& pointer) const {
+    if (!value.is_array() || value.size() != 3) {
+      Fail(pointer, "expected [x, y, z], not " + Describe(value));
+    }
+    return {Number(value[0], pointer + "/0"), Number(value[1], pointer + "/1"),
+            Number(value[2], pointer + "/2")};
+  }
+
+  // Structure first: objects, their components and placed templates.
+  int Node(const json& node, const std::string& pointer, int parent, int depth) {
+    if (depth > kMaxDepth) Fail(pointer, "objects nest deeper than " + std::to_string(kMaxDepth));
+    RequireObject(node, pointer);
+    AllowKeys(node, pointer,
+              {"name", "tag", "layer", "active", "persistent", "position", "rotation", "scale",
+               "generate", "prefab", "overrides", "components", "rect", "children"});
+    int index;
+    if (auto placed = node.find("prefab"); placed != node.end()) {
+      index = PlacePrefab(*placed, pointer + "/prefab", parent);
+    } else {
+      index = static_cast<int>(result_.nodes.size());
+      result_.nodes.push_back({});
+      result_.nodes.back().parent = parent;
+      result_.nodes.back().name = RequireString(node, "name", pointer);
+    }
+    NodeTemplate& made = result_.nodes[index];
+    if (auto it = node.find("name"); it != node.end()) made.name = RequireString(node, "name", pointer);
+    if (auto it = node.find("tag"); it != node.end()) made.tag = RequireString(node, "tag", pointer);
+    if (auto it = node.find("layer"); it != node.end()) {
+      if (!it->is_number_integer() || *it < 0 || *it > 31) {
+        Fail(pointer + "/layer", "expected a layer from 0 to 31, not " + Describe(*it));
+      }
+      made.layer = it->get<int>();
+    }
+    for (const char* flag : {"active", "persistent"}) {
+      if (auto it = node.find(flag); it != node.end()) {
+        if (!it->is_boolean()) Fail(pointer + "/" + flag, "expected true or false");
+        (std::string_view(flag) == "active" ? made.active : made.persistent) = it->get<bool>();
+      }
+    }
+    if (auto it = node.find("position"); it != node.end()) {
+      made.position = Vector(*it, pointer + "/position");
+    }
+    if (auto it = node.find("rotation"); it != node.end()) {
+      made.rotation = Vector(*it, pointer + "/rotation");
+    }
+    if (auto it = node.find("scale"); it != node.end()) {
+      made.scale = it->is_number() ? Vector3(Number(*it, pointer + "/scale"))
+                                   : Vector(*it, pointer + "/scale");
+    }
+    if (auto it = node.find("generate"); it != node.end()) Generate(*it, pointer + "/generate", index);
+    if (auto it = node.find("rect"); it != node.end()) Rect(*it, pointer + "/rect", index);
+    if (auto it = node.find("components"); it != node.end()) {
+      if (!it->is_array()) Fail(pointer + "/components", "expected a list of components");
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        Component((*it)[i], pointer + "/components/" + std::to_string(i), index);
+      }
+    }
+    if (auto it = node.find("overrides"); it != node.end()) {
+      if (!node.contains("prefab")) Fail(pointer + "/overrides", "only a placed prefab takes overrides");
+      Overrides(*it, pointer + "/overrides", index);
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+      if (!it->is_array()) Fail(pointer + "/children", "expected a list of objects");
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        Node((*it)[i], pointer + "/children/" + std::to_string(i), index, depth + 1);
+      }
+    }
+    return index;
+  }
+
+  int PlacePrefab(const json& name, const std::string& pointer, int parent) {
+    if (!name.is_string()) Fail(pointer, "expected a prefab's name, not " + Describe(name));
+    std::shared_ptr<const SceneTemplate> prefab;
+    try {
+      prefab = library_.Prefab(name.get<std::string>());
+    } catch (const ContentError& error) {
+      Fail(pointer, std::string("cannot place prefab ") + Describe(name) + ": " + error.what());
+    }
+    const int offset = static_cast<int>(result_.nodes.size());
+    for (NodeTemplate node : prefab->nodes) {
+      node.parent = node.parent < 0 ? parent : node.parent + offset;
+      for (ComponentTemplate& component : node.components) {
+        for (FieldSetting& setting : component.fields) Shift(setting.value, offset);
+      }
+      result_.nodes.push_back(std::move(node));
+    }
+    result_.resources.insert(result_.resources.end(), prefab->resources.begin(),
+                             prefab->resources.end());
+    return offset;
+  }
+
+  static void Shift(TemplateValue& value, int offset) {
+    if (auto* ref = std::get_if<NodeRef>(&value.data); ref && ref->node >= 0) ref->node += offset;
+    if (auto* call = std::get_if<TemplateCall>(&value.data)) {
+      call->target.node += offset;
+      for (TemplateValue& argument : call->arguments) Shift(argument, offset);
+    }
+    if (auto* list = std::get_if<std::vector<TemplateValue>>(&value.data)) {
+      for (TemplateValue& item : *list) Shift(item, offset);
+    }
+  }
+
+  void Generate(const json& spec, const std::string& pointer, int index) {
+    if (!spec.is_object() || spec.size() != 1) {
+      Fail(pointer, "expected one generator and its settings, such as {\"vehicle\": \"Sparrow\"}");
+    }
+    const std::string name = spec.begin().key();
+    const NodeGenerator* generator = library_.FindGenerator(name);
+    if (!generator) Fail(pointer + "/" + Escape(name), "no generator is called " + name);
+    if (std::string error = generator->check(spec.begin().value()); !error.empty()) {
+      Fail(pointer + "/" + Escape(name), error);
+    }
+    NodeTemplate& node = result_.nodes[index];
+    node.generate = generator->prepare(spec.begin().value());
+    for (const std::string& className : generator->adds) {
+      node.components.push_back({ClassRegistry::Instance().Find(className), true, true, {}});
+    }
+  }
+
+  // Anchors, offset and size against the parent's rect, as one RectTransform.
+  void Rect(const json& rect, const std::string& pointer, int index) {
+    RequireObject(rect, pointer);
+    AllowKeys(rect, pointer, {"anchor", "anchorMin", "anchorMax", "pivot", "position", "size", "stretch"});
+    json fields = json::object();
+    if (rect.contains("stretch")) {
+      if (rect["stretch"] != true) Fail(pointer + "/stretch", "expected true");
+      fields["anchorMin"] = {0, 0};
+      fields["anchorMax"] = {1, 1};
+      fields["sizeDelta"] = {0, 0};
+    }
+    if (rect.contains("anchor")) fields["anchorMin"] = fields["anchorMax"] = rect["anchor"];
+    for (auto [from, to] : {std::pair{"anchorMin", "anchorMin"}, {"anchorMax", "anchorMax"},
+                            {"pivot", "pivot"}, {"position", "anchoredPosition"},
+                            {"size", "sizeDelta"}}) {
+      if (rect.contains(from)) fields[to] = rect[from];
+    }
+    fields["class"] = "RectTransform";
+    synthesized_.push_back(std::make_unique<json>(std::move(fields)));
+    Component(*synthesized_.back(), pointer, index);
+  }
+
+  void Component(const json& entry, const std::string& pointer, int index) {
+    RequireObject(entry, pointer);
+    const std::string className = RequireString(entry, "class", pointer);
+    const ClassInfo* info = ClassRegistry::Instance().Find(className);
+    if (!info || !info->isComponent) Fail(pointer + "/class", "unknown component class " + className);
+    NodeTemplate& node = result_.nodes[index];
+    int component = -1;
+    for (std::size_t i = 0; i < node.components.size(); ++i) {
+      if (node.components[i].info == info && node.components[i].madeByGenerator) component = static_cast<int>(i);
+    }
+    if (component < 0) {
+      if (!info->create) Fail(pointer + "/class", className + " cannot be added: it is abstract");
+      node.components.push_back({info, false, true, {}});
+      component = static_cast<int>(node.components.size()) - 1;
+    }
+    if (auto it = entry.find("enabled"); it != entry.end()) {
+      if (!it->is_boolean()) Fail(pointer + "/enabled", "expected true or false");
+      node.components[component].enabled = it->get<bool>();
+    }
+    pending_.push_back({index, component, &entry, pointer, -1});
+  }
+
+  void Overrides(const json& overrides, const std::string& pointer, int root) {
+    RequireObject(overrides, pointer);
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+      const std::string where = pointer + "/" + Escape(it.key());
+      const std::string& key = it.key();
+      const std::size_t slash = key.rfind('/');
+      const std::string className = slash == std::string::npos ? key : key.substr(slash + 1);
+      int node = root;
+      if (slash != std::string::npos) {
+        node = Descend(root, key.substr(0, slash));
+        if (node < 0) Fail(where, "the prefab has no object at " + key.substr(0, slash));
+      }
+      const int component = ComponentOf(node, className);
+      if (component < 0) Fail(where, "the object has no " + className + " component to override");
+      RequireObject(it.value(), where);
+      pending_.push_back({node, component, &it.value(), where, root});
+    }
+  }
+
+  int ComponentOf(int node, std::string_view className) const {
+    const auto& components = result_.nodes[node].components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if (components[i].info->name == className) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  int ChildNamed(int parent, std::string_view name) const {
+    for (std::size_t i = 0; i < result_.nodes.size(); ++i) {
+      if (result_.nodes[i].parent == parent && result_.nodes[i].name == name) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+
+  // Follows child names from a node; -1 when a name is missing.
+  int Descend(int from, std::string_view path) const {
+    int node = from;
+    while (!path.empty() && node >= 0) {
+      const std::size_t slash = std::min(path.find('/'), path.size());
+      node = ChildNamed(node, path.substr(0, slash));
+      path.remove_prefix(std::min(slash + 1, path.size()));
+    }
+    return node;
+  }
+
+  // A path from a root of the file, or from a placed template's root inside its overrides.
+  int Resolve(const std::string& path, int scope) const {
+    if (scope >= 0) {
+      if (path == ".") return scope;
+      if (int inside = Descend(scope, path); inside >= 0) return inside;
+    }
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    const int root = ChildNamed(-1, std::string_view(path).substr(0, slash));
+    if (root < 0 || slash == path.size()) return root;
+    return Descend(root, std::string_view(path).substr(slash + 1));
+  }
+
+  bool HasComponent(int node, const std::string& refClass) const {
+    if (refClass == "GameObject") return true;
+    const ClassInfo* wanted = ClassRegistry::Instance().Find(refClass);
+    for (const ComponentTemplate& component : result_.nodes[node].components) {
+      if (refClass == "Component" || (wanted && component.info->IsA(*wanted))) return true;
+    }
+    return false;
+  }
+
+  void Finish() {
+    // Overrides come after the template's own settings, so they win.
+    for (const PendingFields& pending : pending_) Fields(pending);
+  }
+
+  void Fields(const PendingFields& pending) {
+    ComponentTemplate& component = result_.nodes[pending.node].components[pending.component];
+    for (auto it = pending.fields->begin(); it != pending.fields->end(); ++it) {
+      if (pending.scopeNode < 0 && (it.key() == "class" || it.key() == "enabled")) continue;
+      const std::string where = pending.pointer + "/" + Escape(it.key());
+      const FieldInfo* field = component.info->FindField(it.key());
+      if (!field || field->isStatic) {
+        Fail(where, component.info->name + " has no field " + it.key());
+      }
+      if (!field->set) Fail(where, component.info->name + "." + field->name + " is read-only");
+      component.fields.push_back({field, Compile(it.value(), field->detail, false, where, pending.scopeNode)});
+    }
+  }
+
+  TemplateValue Compile(const json& value, const TypeDetail& detail, bool element,
+                        const std::string& pointer, int scope) {
+    const ValueType type = element ? detail.elementType : detail.type;
+    auto expect = [&](const std::string& what) -> TemplateValue {
+      Fail(pointer, "expected " + what + ", not " + Describe(value));
+    };
+    switch (type) {
+      case ValueType::kBool:
+        if (!value.is_boolean()) return expect("true or false");
+        return {Value(value.get<bool>())};
+      case ValueType::kInt: {
+        if (!value.is_number_integer() || value < std::numeric_limits<int>::min() ||
+            value > std::numeric_limits<int>::max()) {
+          return expect("a whole number from -2147483648 to 2147483647");
+        }
+        return {Value(value.get<int>())};
+      }
+      case ValueType::kFloat:
+        return {Value(Number(value, pointer))};
+      case ValueType::kString:
+        if (!value.is_string()) return expect("a text");
+        return {Value(value.get<std::string>())};
+      case ValueType::kEnum: {
+        std::string names;
+        for (const std::string& name : detail.enumNames) {
+          if (value.is_string() && value.get_ref<const std::string&>() == name) return {Value(name)};
+          names += (names.empty() ? "" : ", ") + name;
+        }
+        return expect("one of " + names);
+      }
+      case ValueType::kVector2:
+      case ValueType::kVector3:
+      case ValueType::kColor: {
+        const std::size_t size = type == ValueType::kVector2 ? 2 : 3;
+        const bool fits = value.is_array() &&
+                          (value.size() == size || (type == ValueType::kColor && value.size() == 4));
+        if (!fits) {
+          return expect(type == ValueType::kVector2 ? "[x, y]"
+                        : type == ValueType::kVector3 ? "[x, y, z]"
+                                                      : "a colour [r, g, b] or [r, g, b, a]");
+        }
+        Value::List numbers;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+          numbers.emplace_back(Number(value[i], pointer + "/" + std::to_string(i)));
+        }
+        Value vector;
+        ConvertValue(Value(std::move(numbers)), type, vector);
+        return {vector};
+      }
+      case ValueType::kObject:
+        return {Reference(value, detail.refClass, pointer, scope)};
+      case ValueType::kList: {
+        if (!value.is_array()) return expect("a list");
+        std::vector<TemplateValue> items;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+          items.push_back(Compile(value[i], detail, true, pointer + "/" + std::to_string(i), scope));
+        }
+        return {std::move(items)};
+      }
+      case ValueType::kCall:
+        return {Call(value, pointer, scope)};
+      case ValueType::kResource:
+        return Resource(value, detail.resourceKind, pointer);
+      case ValueType::kNone:
+        break;
+    }
+    Fail(pointer, "this field cannot be set from a file");
+  }
+
+  NodeRef Reference(const json& value, const std::string& refClass, const std::string& pointer,
+                    int scope) const {
+    if (value.is_null()) return {};
+    if (!value.is_string()) {
+      Fail(pointer, "expected a path to " + Article(refClass) + ", not " + Describe(value));
+    }
+    const std::string& path = value.get_ref<const std::string&>();
+    const int node = Resolve(path, scope);
+    if (node < 0) Fail(pointer, "no object at " + path);
+    if (!HasComponent(node, refClass)) Fail(pointer, path + " has no " + refClass + " component");
+    return {node};
+  }
+
+  static std::string Article(const std::string& refClass) {
+    return refClass == "GameObject" ? "an object" : "a " + refClass;
+  }
+
+  // {"target": PATH, "operation": NAME, "args": [...]}: the first component at PATH that has
+  // the operation, called with arguments of the types it takes.
+  TemplateCall Call(const json& value, const std::string& pointer, int scope) {
+    RequireObject(value, pointer);
+    AllowKeys(value, pointer, {"target", "operation", "args"});
+    const std::string operation = RequireString(value, "operation", pointer);
+    const NodeRef target = Reference(Member(value, "target", pointer), "GameObject",
+                                     pointer + "/target", scope);
+    if (target.node < 0) Fail(pointer + "/target", "a call needs a target");
+    const auto& components = result_.nodes[target.node].components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      const MethodInfo* method = components[i].info->FindMethod(operation);
+      if (!method) continue;
+      TemplateCall call{{target.node, static_cast<int>(i)}, operation, {}};
+      const json none = json::array();
+      const json& args = value.contains("args") ? value["args"] : none;
+      if (!args.is_array() || args.size() != method->params.size()) {
+        Fail(pointer + "/args", components[i].info->name + "." + operation + " takes " +
+                                    std::to_string(method->params.size()) + " arguments");
+      }
+      for (std::size_t a = 0; a < args.size(); ++a) {
+        call.arguments.push_back(
+            Compile(args[a], method->params[a], false, pointer + "/args/" + std::to_string(a), scope));
+      }
+      return call;
+    }
+    Fail(pointer + "/operation", "no component at the target has an operation " + operation);
+  }
+
+  TemplateValue Resource(const json& value, const std::string& kind, const std::string& pointer) {
+    if (value.is_null()) return {Value(ringroad::Resource{kind, nullptr})};
+    if (kind == Prefab::kResourceKind) {
+      if (!value.is_string()) Fail(pointer, "expected a prefab's name, not " + Describe(value));
+      std::shared_ptr<const SceneTemplate> prefab;
+      try {
+        prefab = library_.Prefab(value.get<std::string>());
+      } catch (const ContentError& error) {
+        Fail(pointer, std::string("cannot use prefab ") + Describe(value) + ": " + error.what());
+      }
+      ringroad::Prefab made{prefab->name, [prefab] { return prefab->Build().front(); }};
+      return {ValueTraits<ringroad::Prefab>::To(made)};
+    }
+    const ResourceDecoder* decoder = library_.FindDecoder(kind);
+    if (!decoder) Fail(pointer, "no description of a " + kind + " can be read");
+    if (std::string error = decoder->check(value); !error.empty()) Fail(pointer, error);
+    auto resource = std::make_shared<const LazyResource>([decoder = *decoder, value] {
+      return decoder.make(value);
+    });
+    result_.resources.push_back(resource);
+    return {resource};
+  }
+
+  const std::string& source_;
+  ContentLibrary& library_;
+  SceneTemplate& result_;
+  std::vector<PendingFields> pending_;
+  std::vector<std::unique_ptr<json>> synthesized_;
+};
+
+}  // namespace
+
+std::shared_ptr<SceneTemplate> CompileSceneFile(const json& document, const std::string& source,
+                                                bool isPrefab, ContentLibrary& library) {
+  auto result = std::make_shared<SceneTemplate>();
+  result->source = source;
+  Compiler compiler(source, library, *result);
+  if (isPrefab) {
+    compiler.CompilePrefab(document);
+  } else {
+    compiler.CompileScene(document);
+  }
+  return result;
+}
+
+}  // namespace ringroad

@@ -1,0 +1,181 @@
+#include "platform/content/StandardDecoders.h"
+
+#include <cmath>
+
+#include "platform/audio/ClipLibrary.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshShapes.h"
+
+namespace ringroad {
+namespace {
+
+using nlohmann::json;
+
+// Generated meshes stay small enough to draw in one call.
+constexpr int kMaxGridCells = 200;
+constexpr float kMaxSize = 100000;
+
+bool IsSize(const json& value) {
+  return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() > 0 &&
+         value.get<double>() <= kMaxSize;
+}
+
+bool IsSizes(const json& value, std::size_t count) {
+  if (!value.is_array() || value.size() != count) return false;
+  for (const json& item : value) {
+    if (!IsSize(item)) return false;
+  }
+  return true;
+}
+
+bool IsNumbers(const json& value, std::size_t count) {
+  if (!value.is_array() || value.size() != count) return false;
+  for (const json& item : value) {
+    if (!item.is_number() || !std::isfinite(item.get<double>())) return false;
+  }
+  return true;
+}
+
+bool IsColour(const json& value) {
+  return IsNumbers(value, 3) || IsNumbers(value, 4);
+}
+
+glm::vec3 Vec3(const json& value) {
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+glm::vec4 Colour(const json& value) {
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+          value.size() == 4 ? value[3].get<float>() : 1.0f};
+}
+
+const char* kShapeForms =
+    "a shape: {\"box\": [x, y, z]}, {\"cylinder\": [radius, height]}, {\"sphere\": radius}, "
+    "{\"torus\": [radius, tube]}, {\"plane\": [width, depth]}, {\"grid\": [width, depth, cells]}, "
+    "{\"ramp\": [x, y, z]} or {\"parts\": [...]}";
+
+std::string CheckShape(const json& value, int depth = 0) {
+  if (!value.is_object() || value.size() != 1) return std::string("expected ") + kShapeForms;
+  const std::string& form = value.begin().key();
+  const json& args = value.begin().value();
+  bool fits = false;
+  if (form == "box" || form == "ramp") fits = IsSizes(args, 3);
+  if (form == "cylinder" || form == "torus" || form == "plane") fits = IsSizes(args, 2);
+  if (form == "sphere") fits = IsSize(args);
+  if (form == "grid") {
+    fits = args.is_array() && args.size() == 3 && IsSize(args[0]) && IsSize(args[1]) &&
+           args[2].is_number_integer() && args[2] >= 1 && args[2] <= kMaxGridCells;
+  }
+  if (form == "parts") {
+    if (depth > 4 || !args.is_array() || args.empty()) return "expected a list of parts";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const json& part = args[i];
+      const std::string where = "part " + std::to_string(i) + ": ";
+      if (!part.is_object() || !part.contains("mesh")) return where + "expected {\"mesh\": ...}";
+      for (auto it = part.begin(); it != part.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "mesh") {
+          if (std::string error = CheckShape(it.value(), depth + 1); !error.empty()) {
+            return where + error;
+          }
+        } else if (key == "position" || key == "rotation" || key == "scale") {
+          if (!IsNumbers(it.value(), 3)) return where + key + " expects [x, y, z]";
+        } else if (key == "color") {
+          if (!IsColour(it.value())) return where + "color expects [r, g, b] or [r, g, b, a]";
+        } else {
+          return where + "unknown key " + key;
+        }
+      }
+    }
+    return {};
+  }
+  if (fits) return {};
+  return "bad sizes for \"" + form.substr(0, 20) + "\"; expected " + kShapeForms;
+}
+
+std::shared_ptr<Mesh> MakeShape(const json& value) {
+  const std::string& form = value.begin().key();
+  const json& args = value.begin().value();
+  if (form == "box") return BoxMesh(Vec3(args));
+  if (form == "ramp") return RampMesh(Vec3(args));
+  if (form == "cylinder") return CylinderMesh(args[0].get<float>(), args[1].get<float>());
+  if (form == "torus") return TorusMesh(args[0].get<float>(), args[1].get<float>());
+  if (form == "plane") return PlaneMesh(args[0].get<float>(), args[1].get<float>());
+  if (form == "sphere") return SphereMesh(args.get<float>());
+  if (form == "grid") {
+    return GridMesh(args[0].get<float>(), args[1].get<float>(), args[2].get<int>());
+  }
+  std::vector<MeshPart> parts;
+  for (const json& part : args) {
+    MeshPart made{MakeShape(part["mesh"])};
+    if (part.contains("position")) made.position = Vec3(part["position"]);
+    if (part.contains("rotation")) made.rotation = EulerDegrees(Vec3(part["rotation"]));
+    if (part.contains("scale")) made.scale = Vec3(part["scale"]);
+    if (part.contains("color")) made.color = Colour(part["color"]);
+    parts.push_back(std::move(made));
+  }
+  return CombineMeshes(parts);
+}
+
+std::string CheckMaterial(const json& value) {
+  if (IsColour(value)) return {};
+  if (!value.is_object()) return "expected a colour [r, g, b(, a)] or {\"color\": ..., \"emission\": ...}";
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (it.key() != "color" && it.key() != "emission") return "unknown key " + it.key().substr(0, 40);
+    if (!IsColour(it.value())) return it.key() + " expects [r, g, b] or [r, g, b, a]";
+  }
+  return {};
+}
+
+std::shared_ptr<Material> MakeMaterial(const json& value) {
+  if (value.is_array()) return std::make_shared<Material>(Colour(value));
+  auto material = std::make_shared<Material>(
+      value.contains("color") ? Colour(value["color"]) : glm::vec4(1.0f));
+  if (value.contains("emission")) {
+    material->SetColor(Material::kEmissionColor, Colour(value["emission"]));
+  }
+  return material;
+}
+
+std::string CheckClip(const json& value) {
+  std::string names;
+  for (const std::string& name : ClipLibrary::Names()) {
+    if (value.is_string() && value.get_ref<const std::string&>() == name) return {};
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return "expected a clip's name: one of " + names;
+}
+
+}  // namespace
+
+void AddStandardDecoders(ContentLibrary& library) {
+  library.AddDecoder(std::string(Mesh::kResourceKind),
+                     {[](const json& v) { return CheckShape(v); },
+                      [](const json& v) { return ValueTraits<std::shared_ptr<Mesh>>::To(MakeShape(v)); }});
+  library.AddDecoder(std::string(CollisionMesh::kResourceKind),
+                     {[](const json& v) { return CheckShape(v); },
+                      [](const json& v) {
+                        const std::shared_ptr<Mesh> mesh = MakeShape(v);
+                        auto shape = std::make_shared<CollisionMesh>();
+                        for (const MeshVertex& vertex : mesh->vertices()) {
+                          shape->vertices.push_back(vertex.position);
+                        }
+                        for (std::uint32_t index : mesh->indices()) {
+                          shape->triangles.push_back(static_cast<int>(index));
+                        }
+                        return ValueTraits<std::shared_ptr<CollisionMesh>>::To(shape);
+                      }});
+  library.AddDecoder(std::string(Material::kResourceKind),
+                     {CheckMaterial, [](const json& v) {
+                        return ValueTraits<std::shared_ptr<Material>>::To(MakeMaterial(v));
+                      }});
+  library.AddDecoder(std::string(AudioClip::kResourceKind),
+                     {CheckClip, [](const json& v) {
+                        return ValueTraits<std::shared_ptr<const AudioClip>>::To(
+                            ClipLibrary::Get(v.get<std::string>()));
+                      }});
+}
+
+}  // namespace ringroad

@@ -1,0 +1,25 @@
+#include "platform/ui/UiClasses.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/LoadingPanel.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace ringroad {
+
+void RegisterUiClasses() {
+  ClassRegistry& registry = ClassRegistry::Instance();
+  registry.Ensure<Button>();
+  registry.Ensure<Canvas>();
+  registry.Ensure<Image>();
+  registry.Ensure<LoadingBar>();
+  registry.Ensure<LoadingPanel>();
+  registry.Ensure<RectTransform>();
+  registry.Ensure<Text>();
+}
+
+}  // namespace ringroad

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/vehicle/VehicleCatalog.h"
+
+namespace ringroad {
+
+// The scene files of the build list, by build index.
+const std::vector<std::string>& BuildListFiles();
+
+// Everything the game reads from its content folder, checked before any scene runs: the vehicle
+// catalogue, every scene of the build list and every prefab. Throws ContentError at the first
+// fault, naming the file and where in it.
+class GameContent {
+ public:
+  explicit GameContent(const std::filesystem::path& folder);
+  GameContent(const GameContent&) = delete;
+  GameContent& operator=(const GameContent&) = delete;
+
+  ContentLibrary& library() { return library_; }
+  const VehicleCatalog& vehicles() const { return vehicles_; }
+  int sceneCount() const { return static_cast<int>(BuildListFiles().size()); }
+  int prefabCount() const { return static_cast<int>(library_.FileNames("prefabs").size()); }
+
+  // Adds the build list's scenes to the running engine's scene manager, in order.
+  void AddScenesToBuild();
+
+ private:
+  VehicleCatalog vehicles_;
+  ContentLibrary library_;
+};
+
+}  // namespace ringroad
