@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {

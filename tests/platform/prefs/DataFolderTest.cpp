@@ -6,9 +6,10 @@
 #include <ostream>
 #include <string>
 
-#include "TempDir.h"
 #include "platform/prefs/PrefsError.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
