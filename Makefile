@@ -14,13 +14,18 @@ debug: setup
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
-play: release
+# Only the game itself, so playing never waits for the benchmarks to compile.
+play: setup
+	cmake --preset release
+	cmake --build --preset play -j $(JOBS)
 	scripts/play
 
 test: debug
 	ctest --preset debug -j $(JOBS)
 
-bench: release
+bench: setup
+	cmake --preset release
+	cmake --build --preset bench -j $(JOBS)
 	scripts/bench
 
 clean:

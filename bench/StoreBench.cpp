@@ -1,32 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <stdexcept>
-#include <string>
 
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
 
 // Both sides fold their log this often, outside the timing, as the game does on scene loads.
 constexpr int kWritesPerCheckpoint = 1000;
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ringroad-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 void BM_PrefsStoreSetInt(benchmark::State& state) {
   const TempDir temp;

@@ -4,7 +4,9 @@
 
 #include <sys/wait.h>
 #include <cstdio>
-#include <fstream>
+
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
@@ -62,10 +64,10 @@ Outcome RunProgram(const std::string& arguments) {
 }
 
 TEST(ProgramTest, ExitStatusesTellWhatHappened) {
-  const std::string folder = ::testing::TempDir() + "ringroad-program-test";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder + "/ok.scenario") << "frames 1\nexpect scene 0\n";
-  std::ofstream(folder + "/blocker") << "a file where a folder should be";
+  const TempDir temp;
+  const std::string folder = temp.path().string();
+  WriteFile(temp.path() / "ok.scenario", "frames 1\nexpect scene 0\n");
+  WriteFile(temp.path() / "blocker", "a file where a folder should be");
   const struct {
     std::string arguments;
     int status;

@@ -79,7 +79,6 @@ class Engine {
   void FlushDestroyed();
   // Sends OnDisable to all, then OnDestroy to all, then frees the objects.
   void DestroyNow(const std::vector<GameObject*>& roots, const std::vector<Component*>& components);
-  void ForgetComponent(Component& component);
   void RunStarts();
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,7 +1,6 @@
 #include "platform/audio/Mixer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
@@ -34,7 +34,8 @@ int Loud(const std::vector<float>& samples) {
 }
 
 TEST(MixerTest, TheDiskDriverRecordsWhatAPlayingSourceSounds) {
-  const std::string path = ::testing::TempDir() + "mixer_" + std::to_string(getpid()) + ".raw";
+  const TempDir temp;
+  const std::string path = (temp.path() / "mixer.raw").string();
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   Engine engine;
@@ -61,7 +62,6 @@ TEST(MixerTest, TheDiskDriverRecordsWhatAPlayingSourceSounds) {
   mixer.reset();
 
   const std::vector<float> samples = ReadSamples(path);
-  std::remove(path.c_str());
   ASSERT_GT(samples.size(), 4800u);
   EXPECT_EQ(samples[0], 0) << "nothing played before the source started";
   EXPECT_GE(Loud(samples), 4800) << "a tenth of a second of the engine, both channels";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "support/CaseName.h"
 #include "support/RecordingComponent.h"
 
 namespace ringroad {
@@ -241,8 +242,7 @@ const LifecycleCase kLifecycleCases[] = {
       "A:OnDestroy", "A:Awake", "A:OnEnable", "A:Start", "A:Update"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Scripts, LifecycleTest, ::testing::ValuesIn(kLifecycleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, LifecycleTest, ::testing::ValuesIn(kLifecycleCases), CaseName());
 
 class Idle : public Component {
   RINGROAD_CLASS(Idle)

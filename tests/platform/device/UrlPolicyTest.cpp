@@ -4,39 +4,51 @@
 
 #include <string>
 
+#include "support/CaseName.h"
+
 namespace ringroad {
 namespace {
 
 struct UrlCase {
+  const char* name;
   std::string url;
   std::string link;  // empty when refused
 };
 
 void PrintTo(const UrlCase& row, std::ostream* out) {
-  *out << '"' << row.url << '"';
+  *out << row.name;
 }
 
 class UrlPolicyTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(UrlPolicyTest, GivesTheLinkADesktopMayOpen) {
-  EXPECT_EQ(DesktopLinkFor(GetParam().url), GetParam().link);
+  EXPECT_EQ(DesktopLinkFor(GetParam().url), GetParam().link)
+      << "for " << ::testing::PrintToString(GetParam().url);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, UrlPolicyTest,
-    ::testing::Values(UrlCase{"https://example.com/privacy", "https://example.com/privacy"},
-                      UrlCase{"http://example.com/a?b=c&d=e", "http://example.com/a?b=c&d=e"},
-                      UrlCase{"market://details?id=com.ringroad.game",
+    ::testing::Values(UrlCase{"HttpsPassesUnchanged", "https://example.com/privacy",
+                              "https://example.com/privacy"},
+                      UrlCase{"HttpWithAQueryPassesUnchanged", "http://example.com/a?b=c&d=e",
+                              "http://example.com/a?b=c&d=e"},
+                      UrlCase{"StoreLinkBecomesItsWebPage", "market://details?id=com.ringroad.game",
                               "https://play.google.com/store/apps/details?id=com.ringroad.game"},
-                      UrlCase{"market://details?id=", ""}, UrlCase{"market://search?q=cars", ""},
-                      UrlCase{"file:///etc/passwd", ""}, UrlCase{"javascript:alert(1)", ""},
-                      UrlCase{"ftp://example.com", ""}, UrlCase{"", ""}, UrlCase{"example.com", ""},
-                      UrlCase{"https://example.com/a b", ""},
-                      UrlCase{"https://example.com/\n--help", ""},
-                      UrlCase{std::string("https://example.com/\0x", 22), ""},
-                      UrlCase{"https://example.com/\x7f", ""},
-                      UrlCase{"https://example.com/caf\xc3\xa9", ""},
-                      UrlCase{" https://example.com", ""}, UrlCase{"-https://example.com", ""}));
+                      UrlCase{"StoreLinkWithoutAnIdIsRefused", "market://details?id=", ""},
+                      UrlCase{"StoreSearchIsRefused", "market://search?q=cars", ""},
+                      UrlCase{"FileIsRefused", "file:///etc/passwd", ""},
+                      UrlCase{"ScriptIsRefused", "javascript:alert(1)", ""},
+                      UrlCase{"FtpIsRefused", "ftp://example.com", ""},
+                      UrlCase{"EmptyIsRefused", "", ""},
+                      UrlCase{"NoSchemeIsRefused", "example.com", ""},
+                      UrlCase{"BlankInsideIsRefused", "https://example.com/a b", ""},
+                      UrlCase{"NewlineIsRefused", "https://example.com/\n--help", ""},
+                      UrlCase{"NulIsRefused", std::string("https://example.com/\0x", 22), ""},
+                      UrlCase{"DeleteCharacterIsRefused", "https://example.com/\x7f", ""},
+                      UrlCase{"NonAsciiIsRefused", "https://example.com/caf\xc3\xa9", ""},
+                      UrlCase{"LeadingBlankIsRefused", " https://example.com", ""},
+                      UrlCase{"LeadingDashIsRefused", "-https://example.com", ""}),
+    CaseName());
 
 }  // namespace
 }  // namespace ringroad

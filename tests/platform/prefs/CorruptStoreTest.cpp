@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/CaseName.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptStoreTest,
                                            CorruptCase{"EmptyFile",
                                                        [](const auto& db) { WriteFile(db, ""); }},
                                            CorruptCase{"ForeignDatabase", WriteForeignDatabase}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(PrefsStore, StartsAFreshFileWhenAWriteMeetsDamageAndKeepsTheRunsValues) {
   TempDir temp;

@@ -6,9 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "TempDir.h"
 #include "platform/prefs/PrefsError.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/CaseName.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnusableDataFolderTest,
                                                             temp / "progress.db");
                                                         return temp;
                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(PrefsStore, RefusesAReadOnlyDataFolder) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";

@@ -6,9 +6,9 @@
 
 #include <random>
 
-#include "TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {

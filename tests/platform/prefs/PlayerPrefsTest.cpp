@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "platform/prefs/PrefsError.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {

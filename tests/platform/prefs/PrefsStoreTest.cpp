@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "TempDir.h"
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/render/MeshShapes.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             1.5, 1e-5,
             [](glm::vec3 p) { return glm::vec3(p.x < 0 ? -1 : 1, -0.25f, p.x < 0 ? 0 : 0.2f); }}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST(PlaneMeshTest, FacesUpOverItsArea) {
   const auto plane = PlaneMesh(4, 6);

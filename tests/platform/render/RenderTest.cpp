@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "RenderScene.h"
-#include "platform/prefs/TempDir.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {

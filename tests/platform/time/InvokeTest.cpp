@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/time/Time.h"
+#include "support/CaseName.h"
 
 namespace ringroad {
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   tower->SetActive(false);
                                 }},
                       PauseCase{"ComponentDisabled", [](Bell& bell) { bell.SetEnabled(false); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(InvokeTest, IsDroppedWhenItsComponentOrObjectIsDestroyed) {
   Bell* neighbour = bell->gameObject().AddComponent<Bell>(heard);

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/time/Time.h"
+#include "support/CaseName.h"
 
 namespace ringroad {
 namespace {
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Acts, SequenceActingOnItselfTest,
                                            SelfCase{"DestroysFromAChild", true, DestroyObject},
                                            SelfCase{"StopsAll", false, StopAll},
                                            SelfCase{"StopsAllFromAChild", true, StopAll}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct StopCase {
   const char* name;
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ComponentDestroyed", [](Storyteller& t) { Object::Destroy(&t); }, {}, false},
         StopCase{"ObjectDestroyed", DestroyObject, {}, false},
         StopCase{"ComponentDisabled", [](Storyteller& t) { t.SetEnabled(false); }, {}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace ringroad

@@ -1,7 +1,6 @@
 #include "platform/uidraw/UiRenderer.h"
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -16,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
@@ -323,10 +324,12 @@ TEST(UiRendererCreate, AMissingOrBrokenFontNamesItsFile) {
   EXPECT_EQ(std::get<std::string>(missing),
             "UI font missing or unreadable: /no/such/folder/DejaVuSans.ttf");
 
-  std::ofstream("not-a-font.ttf") << "hello";
-  auto broken = UiRenderer::Create("not-a-font.ttf");
+  const TempDir temp;
+  const std::filesystem::path notAFont = temp.path() / "not-a-font.ttf";
+  WriteFile(notAFont, "hello");
+  auto broken = UiRenderer::Create(notAFont.string());
   ASSERT_TRUE(std::holds_alternative<std::string>(broken));
-  EXPECT_EQ(std::get<std::string>(broken), "UI font is not a TrueType font: not-a-font.ttf");
+  EXPECT_EQ(std::get<std::string>(broken), "UI font is not a TrueType font: " + notAFont.string());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "VehicleWorld.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "support/CaseName.h"
 
 namespace ringroad {
 namespace {
@@ -52,9 +53,14 @@ TEST(VehicleCatalogTest, AVehicleTakesItsClassThenItsOwnOverrides) {
 }
 
 struct BadCatalog {
+  const char* name;
   std::string text;
   std::string error;
 };
+
+void PrintTo(const BadCatalog& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class VehicleCatalogErrors : public ::testing::TestWithParam<BadCatalog> {};
 
@@ -67,33 +73,38 @@ TEST_P(VehicleCatalogErrors, SayWhereAndWhat) {
 INSTANTIATE_TEST_SUITE_P(
     Table, VehicleCatalogErrors,
     ::testing::Values(
-        BadCatalog{"{\n  \"classes\": {},\n  \"vehicles\": [,]\n}",
+        BadCatalog{"SyntaxError", "{\n  \"classes\": {},\n  \"vehicles\": [,]\n}",
                    "vehicles.json:3:16: syntax error while parsing value - unexpected ','; "
                    "expected '[', '{', or a literal"},
-        BadCatalog{Document(R"("name": "Sparrow", )" + kColoursAndBody),
+        BadCatalog{"MissingClass", Document(R"("name": "Sparrow", )" + kColoursAndBody),
                    "vehicles.json: /vehicles/0: missing field \"class\""},
-        BadCatalog{Document(R"("name": "Sparrow", "class": "truck", )" + kColoursAndBody),
+        BadCatalog{"UnknownClass",
+                   Document(R"("name": "Sparrow", "class": "truck", )" + kColoursAndBody),
                    "vehicles.json: /vehicles/0/class: unknown handling class \"truck\" "
                    "(known: light)"},
-        BadCatalog{Document(R"("name": "Sparrow", "class": "light", "tuning": {"mass": "heavy"},)" +
+        BadCatalog{"TuningOfTheWrongType",
+                   Document(R"("name": "Sparrow", "class": "light", "tuning": {"mass": "heavy"},)" +
                             kColoursAndBody),
                    "vehicles.json: /vehicles/0/tuning/mass: expected a number, got string"},
-        BadCatalog{Document(R"("name": "Sparrow", "class": "light", "tuning": {"topspeed": 9},)" +
+        BadCatalog{"UnknownTuningField",
+                   Document(R"("name": "Sparrow", "class": "light", "tuning": {"topspeed": 9},)" +
                             kColoursAndBody),
                    "vehicles.json: /vehicles/0/tuning/topspeed: unknown tuning field "
                    "\"topspeed\""},
-        BadCatalog{Document(R"("name": "Sparrow", "class": "light", "tuning": {"mass": -1},)" +
+        BadCatalog{"TuningOutOfRange",
+                   Document(R"("name": "Sparrow", "class": "light", "tuning": {"mass": -1},)" +
                             kColoursAndBody),
                    "vehicles.json: /vehicles/0: \"Sparrow\": mass must be above 0 (is -1)"},
-        BadCatalog{Document(R"("name": "Sparrow", "class": "light",
+        BadCatalog{"ColourOfTwoNumbers", Document(R"("name": "Sparrow", "class": "light",
                     "colours": {"body": [1, 0], "trim": [0, 0, 0]},
                     "body": {"length": 4})"),
                    "vehicles.json: /vehicles/0/colours/body: expected a colour of 3 or 4 "
                    "numbers from 0 to 1"},
-        BadCatalog{Document(R"("name": "Sparrow", "class": "light",
+        BadCatalog{"BodyMissingAField", Document(R"("name": "Sparrow", "class": "light",
                     "colours": {"body": [1, 0, 0], "trim": [0, 0, 0]},
                     "body": {"length": 4, "width": 1.8, "height": 0.6, "cabinLength": 2})"),
-                   "vehicles.json: /vehicles/0/body: missing field \"cabinHeight\""}));
+                   "vehicles.json: /vehicles/0/body: missing field \"cabinHeight\""}),
+    CaseName());
 
 TEST(VehicleCatalogTest, AMissingFileIsNamed) {
   EXPECT_EQ(LoadVehicleCatalog("no/such/vehicles.json").error,

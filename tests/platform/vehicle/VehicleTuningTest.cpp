@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/vehicle/VehicleTuning.h"
+#include "support/CaseName.h"
 
 namespace ringroad {
 namespace {
 
 struct BrokenTuning {
+  const char* name;
   std::function<void(VehicleTuning&)> change;
   std::string problem;
 };
+
+void PrintTo(const BrokenTuning& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class VehicleTuningValidation : public ::testing::TestWithParam<BrokenTuning> {};
 
@@ -25,26 +31,31 @@ TEST_P(VehicleTuningValidation, NamesTheFieldThatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Table, VehicleTuningValidation,
     ::testing::Values(
-        BrokenTuning{[](VehicleTuning& t) { t.mass = 0; }, "mass must be above 0 (is 0)"},
-        BrokenTuning{[](VehicleTuning& t) { t.engineForce = -5; },
+        BrokenTuning{"MassZero", [](VehicleTuning& t) { t.mass = 0; },
+                     "mass must be above 0 (is 0)"},
+        BrokenTuning{"EngineForceNegative", [](VehicleTuning& t) { t.engineForce = -5; },
                      "engineForce must be above 0 (is -5)"},
-        BrokenTuning{[](VehicleTuning& t) { t.topSpeed = NAN; },
+        BrokenTuning{"TopSpeedNotANumber", [](VehicleTuning& t) { t.topSpeed = NAN; },
                      "topSpeed must be a finite number"},
-        BrokenTuning{[](VehicleTuning& t) { t.reverseSpeed = 200; },
+        BrokenTuning{"ReverseSpeedTooHigh", [](VehicleTuning& t) { t.reverseSpeed = 200; },
                      "reverseSpeed must be from 0 to 165 (is 200)"},
-        BrokenTuning{[](VehicleTuning& t) { t.steerAngleAtTopSpeed = 40; },
+        BrokenTuning{"SteerAngleTooWide", [](VehicleTuning& t) { t.steerAngleAtTopSpeed = 40; },
                      "steerAngleAtTopSpeed must be from 0 to 34 (is 40)"},
-        BrokenTuning{[](VehicleTuning& t) { t.rollInfluence = 1.5f; },
+        BrokenTuning{"RollInfluenceAboveOne", [](VehicleTuning& t) { t.rollInfluence = 1.5f; },
                      "rollInfluence must be from 0 to 1 (is 1.5)"},
-        BrokenTuning{[](VehicleTuning& t) { t.suspensionTravel = 0.5f; },
+        BrokenTuning{"TravelBeyondRestLength", [](VehicleTuning& t) { t.suspensionTravel = 0.5f; },
                      "suspensionTravel (0.5) must not exceed suspensionRestLength (0.3)"},
-        BrokenTuning{[](VehicleTuning& t) { t.track = 0; }, "track must be above 0 (is 0)"},
-        BrokenTuning{[](VehicleTuning& t) { t.maxEngineSoundVolume = 1.2f; },
+        BrokenTuning{"TrackZero", [](VehicleTuning& t) { t.track = 0; },
+                     "track must be above 0 (is 0)"},
+        BrokenTuning{"EngineVolumeAboveOne",
+                     [](VehicleTuning& t) { t.maxEngineSoundVolume = 1.2f; },
                      "maxEngineSoundVolume must be from 0 to 1 (is 1.2)"},
-        BrokenTuning{[](VehicleTuning& t) { t.minEngineSoundPitch = 3; },
+        BrokenTuning{"EnginePitchRangeInverted",
+                     [](VehicleTuning& t) { t.minEngineSoundPitch = 3; },
                      "minEngineSoundPitch (3) must not exceed maxEngineSoundPitch (1.9)"},
-        BrokenTuning{[](VehicleTuning& t) { t.secondsTo100 = 0; },
-                     "secondsTo100 must be above 0 (is 0)"}));
+        BrokenTuning{"SecondsTo100Zero", [](VehicleTuning& t) { t.secondsTo100 = 0; },
+                     "secondsTo100 must be above 0 (is 0)"}),
+    CaseName());
 
 TEST(VehicleTuningTest, DefaultsAndTwoWheelersWithoutTrackAreSound) {
   EXPECT_EQ(Validate(DefaultVehicleTuning()), "");

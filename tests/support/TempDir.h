@@ -2,20 +2,25 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace ringroad {
 
-// A fresh folder under the system's temp dir, removed with its contents.
+// A fresh folder of its own under the system's temporary folder, removed with its contents, so
+// no test or benchmark leaves files behind or meets another's.
 class TempDir {
  public:
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ringroad-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(pattern.data())) {
+      throw std::runtime_error("cannot make a temporary folder " + pattern + ": " +
+                               std::strerror(errno));
+    }
     path_ = pattern;
   }
   ~TempDir() {
@@ -30,14 +35,5 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
-
-inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-inline std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace ringroad
