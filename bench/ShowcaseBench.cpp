@@ -9,7 +9,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/uidraw/UiRenderer.h"
 #include "platform/window/Window.h"
-#include "scenes/showcase/ShowcaseScene.h"
+#include "support/SourceContent.h"
 
 // Needs a display; on Xvfb keep the server from resetting between windows:
 //   xvfb-run -a -s "-screen 0 1280x720x24 -noreset" build/release/bench/bench_showcase
@@ -41,7 +41,7 @@ void ShowcaseFrames(benchmark::State& state, bool withUi) {
     system.SetOverlay([&uiRenderer](int w, int h) { uiRenderer.Draw(w, h); });
   }
   engine.AddSystem(&system);
-  SceneManager::AddToBuild(ShowcaseSceneRecipe());
+  AddSourceScene("showcase");
   SceneManager::LoadScene(0);
   engine.Frame(kFrame);
   for (auto _ : state) {

@@ -14,7 +14,8 @@
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRaycaster.h"
-#include "scenes/course/TestCourse.h"
+#include "samples/OpponentSpawner.h"
+#include "support/SourceContent.h"
 
 namespace ringroad {
 namespace {
@@ -29,7 +30,8 @@ struct Course {
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
-    SceneManager::AddToBuild(TestCourseRecipe(kOpponents));
+    OpponentSpawner::count = kOpponents;
+    AddSourceScene("test-course");
     SceneManager::LoadScene(0);
     for (float t = 0; t < kWarmUpSeconds; t += Time::kFixedDeltaTime) {
       engine.Frame(Time::kFixedDeltaTime);

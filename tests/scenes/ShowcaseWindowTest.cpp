@@ -10,7 +10,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/uidraw/UiRenderer.h"
 #include "samples/ShowcaseBehaviours.h"
-#include "scenes/showcase/ShowcaseScene.h"
+#include "support/SourceContent.h"
 #include "support/TestWindow.h"
 
 namespace ringroad {
@@ -35,7 +35,7 @@ class ShowcaseWindowTest : public ::testing::Test {
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(render.get());
-    SceneManager::AddToBuild(ShowcaseSceneRecipe());
+    AddSourceScene("showcase");
     SceneManager::LoadScene(0);
     Frames(3);
   }

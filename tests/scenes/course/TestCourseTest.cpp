@@ -12,7 +12,7 @@
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/DriveButtons.h"
-#include "scenes/course/TestCourse.h"
+#include "support/SourceContent.h"
 
 namespace ringroad {
 namespace {
@@ -23,7 +23,7 @@ class TestCourseTest : public ::testing::Test {
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
-    SceneManager::AddToBuild(TestCourseRecipe());
+    AddSourceScene("test-course");
     SceneManager::LoadScene(0);
     engine.Frame(kFrame);
   }
