@@ -67,6 +67,7 @@ void Engine::Frame(float realSeconds) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     for (EngineSystem* system : systems_) system->FixedStep(Time::kFixedDeltaTime);
   }
+  Time::fixedStepFraction = fixedAccumulator_ / Time::kFixedDeltaTime;
 
   RunStarts();
   for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {

@@ -155,6 +155,7 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
 void PhysicsWorld::Add(Rigidbody& body) {
   body.world_ = this;
   body.reshaped_ = true;
+  DrawnPose::Attach(body.transform(), body);
   // Parents come before their children, so a part on a moving body is written after it.
   const auto child = std::find_if(bodies_.begin(), bodies_.end(), [&body](Rigidbody* other) {
     return other->transform().IsChildOf(body.transform());
@@ -178,6 +179,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   if (body.inWorld_) world_->removeRigidBody(body.body_.get());
   body.inWorld_ = false;
   body.world_ = nullptr;
+  DrawnPose::Detach(body.transform());
   body.reshaped_ = true;
   body.body_->setLinearVelocity(btVector3(0, 0, 0));
   body.body_->setAngularVelocity(btVector3(0, 0, 0));
@@ -229,7 +231,7 @@ void PhysicsWorld::Refresh(Rigidbody& body) {
     const Pose pose = WorldPlacement(body.transform()).pose;
     body.body_->setWorldTransform(ToBullet(pose));
     body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
-    body.writtenPose_ = pose;
+    body.writtenPose_ = body.previousStepPose_ = pose;
   }
   const int group = body.isKinematic ? kKinematic : kDynamic;
   world_->addRigidBody(body.body_.get(), group, MaskOf(group));
@@ -300,13 +302,14 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
       bullet.activate(true);
     }
     world_->updateSingleAabb(&bullet);
-    body.writtenPose_ = pose;
+    body.writtenPose_ = body.previousStepPose_ = pose;
   }
   body.stepVelocity_ = body.velocity();
 }
 
 void PhysicsWorld::WriteBack() {
   for (Rigidbody* body : bodies_) {
+    body->previousStepPose_ = body->writtenPose_;
     if (!body->inWorld_ || body->applied_.kinematic || !body->body_->isActive()) continue;
     SetWorldPose(body->transform(), FromBullet(body->body_->getWorldTransform()));
     body->writtenPose_ = WorldPlacement(body->transform()).pose;
