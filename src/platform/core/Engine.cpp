@@ -11,6 +11,7 @@ namespace ringroad {
 namespace {
 
 Engine* current = nullptr;
+std::uint64_t hierarchyChanges = 0;
 
 // The object and its descendants, parents first.
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
@@ -23,6 +24,7 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
 Engine::Engine() {
   assert(current == nullptr && "one engine at a time");
   current = this;
+  HierarchyChanged();
   Time::Reset();
   RegisterEngineClasses();
   scenes_.active = Scene{scenes_.nextHandle++, -1, "Untitled"};
@@ -47,6 +49,14 @@ Engine& Engine::Instance() {
 
 bool Engine::Exists() {
   return current != nullptr;
+}
+
+std::uint64_t Engine::hierarchyVersion() {
+  return hierarchyChanges;
+}
+
+void Engine::HierarchyChanged() {
+  ++hierarchyChanges;
 }
 
 void Engine::AddSystem(EngineSystem* system) {
@@ -136,6 +146,7 @@ GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name), scenes_.active.handle));
   GameObject* created = object.get();
   objects_.push_back(std::move(object));
+  HierarchyChanged();
   if (parent) {
     created->transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&created->transform_);
@@ -147,6 +158,7 @@ GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
 }
 
 void Engine::Attached(GameObject& object, Component& component) {
+  HierarchyChanged();
   if (object.destroyQueued_) {
     QueueDestroy(&component);
     return;
@@ -274,6 +286,7 @@ void Engine::FlushDestroyed() {
 
 void Engine::DestroyNow(const std::vector<GameObject*>& roots,
                         const std::vector<Component*>& lone) {
+  HierarchyChanged();
   std::unordered_set<GameObject*> dying;
   std::vector<GameObject*> order;
   for (GameObject* root : roots) {
