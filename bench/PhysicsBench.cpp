@@ -56,10 +56,9 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsWorldStep)->Unit(benchmark::kMicrosecond);
 
-// The baseline: the same bodies made by hand in a bare Bullet world; with argument 1 each box
-// sits in a one-child compound, as a Rigidbody's colliders do.
-void BM_BareBulletStep(benchmark::State& state) {
-  const bool compound = state.range(0) == 1;
+// The same bodies made by hand in a bare Bullet world; `compound` wraps each box in a one-child
+// compound.
+void BareBulletSteps(benchmark::State& state, bool compound) {
   gDisableDeactivation = true;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);
@@ -96,7 +95,19 @@ void BM_BareBulletStep(benchmark::State& state) {
   for (const auto& box : boxes) world.removeRigidBody(box.get());
   world.removeRigidBody(&ground);
 }
-BENCHMARK(BM_BareBulletStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// The baseline: plain box shapes, which is what a Rigidbody with one collider on its centre gives
+// Bullet, as every box here has.
+void BM_BareBulletStep(benchmark::State& state) {
+  BareBulletSteps(state, false);
+}
+BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond);
+
+// Not the engine's case here: each box in a one-child compound, which is what a body pays whose
+// lone collider sits off its centre (or that carries several colliders).
+void BM_BareBulletStepOneChildCompounds(benchmark::State& state) {
+  BareBulletSteps(state, true);
+}
+BENCHMARK(BM_BareBulletStepOneChildCompounds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ringroad

@@ -20,17 +20,21 @@
 namespace ringroad {
 namespace {
 
-// The test course with twenty opponents hunting the player, as the headless game runs it, one
-// physics step a frame. It runs a few seconds first so the chase is on when timing starts.
-constexpr int kOpponents = 20;
+// The test course with the benchmark's argument of opponents hunting the player, as the headless
+// game runs it, one physics step a frame. It runs a few seconds first so the chase is on when
+// timing starts.
 constexpr float kWarmUpSeconds = 3;
 
+void OpponentCounts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("opponents")->Arg(3)->Arg(10)->Arg(20)->Arg(40);
+}
+
 struct Course {
-  Course() {
+  explicit Course(int opponents) {
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
-    OpponentSpawner::count = kOpponents;
+    OpponentSpawner::count = opponents;
     AddSourceScene("test-course");
     SceneManager::LoadScene(0);
     for (float t = 0; t < kWarmUpSeconds; t += Time::kFixedDeltaTime) {
@@ -140,36 +144,36 @@ class BareCourse {
 };
 
 void BM_CourseFrame(benchmark::State& state) {
-  Course course;
+  Course course(static_cast<int>(state.range(0)));
   for (auto _ : state) course.engine.Frame(Time::kFixedDeltaTime);
   state.counters["vehicles"] = static_cast<double>(course.Vehicles().size());
 }
-BENCHMARK(BM_CourseFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CourseFrame)->Apply(OpponentCounts)->Unit(benchmark::kMicrosecond);
 
 // The same with the opponents' looking round switched off (they hold their last plan), which
 // separates the cost of their rays from the engine's own.
 void BM_CourseFrameWithoutAiSight(benchmark::State& state) {
-  Course course;
+  Course course(static_cast<int>(state.range(0)));
   for (VehicleController* vehicle : course.Vehicles()) {
     if (auto* driver = vehicle->GetComponent<AiDriver>()) driver->thinkInterval = 1e9f;
   }
   for (auto _ : state) course.engine.Frame(Time::kFixedDeltaTime);
 }
-BENCHMARK(BM_CourseFrameWithoutAiSight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CourseFrameWithoutAiSight)->Apply(OpponentCounts)->Unit(benchmark::kMicrosecond);
 
 void BM_CoursePhysicsStep(benchmark::State& state) {
-  Course course;
+  Course course(static_cast<int>(state.range(0)));
   for (auto _ : state) course.physics.FixedStep(Time::kFixedDeltaTime);
 }
-BENCHMARK(BM_CoursePhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoursePhysicsStep)->Apply(OpponentCounts)->Unit(benchmark::kMicrosecond);
 
 void BM_BareBulletCourseStep(benchmark::State& state) {
-  Course course;
+  Course course(static_cast<int>(state.range(0)));
   BareCourse bare(course);
   for (auto _ : state) bare.Step();
   state.counters["bodies"] = static_cast<double>(bare.bodyCount());
 }
-BENCHMARK(BM_BareBulletCourseStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBulletCourseStep)->Apply(OpponentCounts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ringroad

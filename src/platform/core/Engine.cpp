@@ -11,6 +11,7 @@ namespace ringroad {
 namespace {
 
 Engine* current = nullptr;
+std::uint64_t hierarchyChanges = 0;
 
 // The object and its descendants, parents first.
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
@@ -23,6 +24,7 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
 Engine::Engine() {
   assert(current == nullptr && "one engine at a time");
   current = this;
+  HierarchyChanged();
   Time::Reset();
   RegisterEngineClasses();
   scenes_.active = Scene{scenes_.nextHandle++, -1, "Untitled"};
@@ -49,6 +51,14 @@ bool Engine::Exists() {
   return current != nullptr;
 }
 
+std::uint64_t Engine::hierarchyVersion() {
+  return hierarchyChanges;
+}
+
+void Engine::HierarchyChanged() {
+  ++hierarchyChanges;
+}
+
 void Engine::AddSystem(EngineSystem* system) {
   systems_.push_back(system);
 }
@@ -67,6 +77,7 @@ void Engine::Frame(float realSeconds) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     for (EngineSystem* system : systems_) system->FixedStep(Time::kFixedDeltaTime);
   }
+  Time::fixedStepFraction = fixedAccumulator_ / Time::kFixedDeltaTime;
 
   RunStarts();
   for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {
@@ -135,6 +146,7 @@ GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name), scenes_.active.handle));
   GameObject* created = object.get();
   objects_.push_back(std::move(object));
+  HierarchyChanged();
   if (parent) {
     created->transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&created->transform_);
@@ -146,6 +158,7 @@ GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
 }
 
 void Engine::Attached(GameObject& object, Component& component) {
+  HierarchyChanged();
   if (object.destroyQueued_) {
     QueueDestroy(&component);
     return;
@@ -273,6 +286,7 @@ void Engine::FlushDestroyed() {
 
 void Engine::DestroyNow(const std::vector<GameObject*>& roots,
                         const std::vector<Component*>& lone) {
+  HierarchyChanged();
   std::unordered_set<GameObject*> dying;
   std::vector<GameObject*> order;
   for (GameObject* root : roots) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -48,12 +49,16 @@ class Engine {
   Component* FindComponentOfClass(const ClassInfo& info) const;
   int CountComponentsOfClass(const ClassInfo& info) const;
   std::size_t updateListSize() const { return updateList_.size(); }
+  // Changes whenever an object is made, re-parented or freed, or a component added or freed, in
+  // any engine: caches of the scene's tree compare it instead of walking the tree.
+  static std::uint64_t hierarchyVersion();
 
  private:
   friend class GameObject;
   friend class Component;
   friend class Object;
   friend class SceneManager;
+  friend class Transform;
   friend void DontDestroyOnLoad(GameObject*);
 
   struct SceneState {
@@ -80,6 +85,7 @@ class Engine {
   // Sends OnDisable to all, then OnDestroy to all, then frees the objects.
   void DestroyNow(const std::vector<GameObject*>& roots, const std::vector<Component*>& components);
   void RunStarts();
+  static void HierarchyChanged();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> updateList_;

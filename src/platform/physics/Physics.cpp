@@ -48,6 +48,13 @@ struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
   bool hitTriggers;
   Collider* collider = nullptr;
 
+  // Triggers are passed over before Bullet tests their shapes when they do not count.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return (hitTriggers || object->hasContactResponse()) &&
+           ClosestRayResultCallback::needsCollision(proxy);
+  }
+
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
     // A body's part is named by its index in the body's compound.
     const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -63,7 +70,7 @@ struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
   PhysicsWorld* world = PhysicsWorld::Current();
   if (!world || radius < 0) return {};
-  world->Sync();
+  world->SyncMoved();
   btSphereShape sphere(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
@@ -77,22 +84,36 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                       RaycastHit& hit, int layerMask, bool hitTriggers) {
+  const Ray ray{origin, direction};
+  std::optional<RaycastHit> found = RaycastEach({&ray, 1}, maxDistance, layerMask, hitTriggers)[0];
+  if (found) hit = *found;
+  return found.has_value();
+}
+
+std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const Ray> rays,
+                                                            float maxDistance, int layerMask,
+                                                            bool hitTriggers) {
+  std::vector<std::optional<RaycastHit>> hits(rays.size());
   PhysicsWorld* world = PhysicsWorld::Current();
-  const float length = glm::length(direction);
-  if (!world || length <= 0 || !(maxDistance > 0)) return false;
-  world->Sync();
+  if (!world || !(maxDistance > 0)) return hits;
+  world->SyncMoved();
   const float reach = std::min(maxDistance, kLongestRay);
-  const btVector3 from = ToBullet(origin);
-  const btVector3 to = ToBullet(origin + direction / length * reach);
-  NearestHit nearest(from, to, layerMask, hitTriggers);
-  world->dynamicsWorld().rayTest(from, to, nearest);
-  if (!nearest.hasHit() || !nearest.collider) return false;
-  hit.point = FromBullet(nearest.m_hitPointWorld);
-  hit.normal = glm::normalize(FromBullet(nearest.m_hitNormalWorld));
-  hit.distance = nearest.m_closestHitFraction * reach;
-  hit.collider = nearest.collider;
-  hit.rigidbody = nearest.collider->attachedRigidbody();
-  return true;
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    const float length = glm::length(rays[i].direction);
+    if (!(length > 0)) continue;
+    const btVector3 from = ToBullet(rays[i].origin);
+    const btVector3 to = ToBullet(rays[i].origin + rays[i].direction / length * reach);
+    NearestHit nearest(from, to, layerMask, hitTriggers);
+    world->dynamicsWorld().rayTest(from, to, nearest);
+    if (!nearest.hasHit() || !nearest.collider) continue;
+    RaycastHit& hit = hits[i].emplace();
+    hit.point = FromBullet(nearest.m_hitPointWorld);
+    hit.normal = glm::normalize(FromBullet(nearest.m_hitNormalWorld));
+    hit.distance = nearest.m_closestHitFraction * reach;
+    hit.collider = nearest.collider;
+    hit.rigidbody = nearest.collider->attachedRigidbody();
+  }
+  return hits;
 }
 
 }  // namespace ringroad

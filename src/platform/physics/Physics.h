@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/Transform.h"
@@ -17,6 +19,11 @@ struct RaycastHit {
   Rigidbody* rigidbody = nullptr;  // the body the collider moves with, if any
 };
 
+struct Ray {
+  Vector3 origin{0.0f};
+  Vector3 direction{0.0f, 0.0f, 1.0f};  // need not be unit
+};
+
 // Questions about the current physics world's colliders. `layerMask` selects objects' layers
 // by bit; triggers count unless told otherwise.
 class Physics {
@@ -29,6 +36,11 @@ class Physics {
   // The nearest collider along the ray within `maxDistance`; `direction` need not be unit.
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                       RaycastHit& hit, int layerMask = kAllLayers, bool hitTriggers = true);
+  // Each ray's nearest hit, as Raycast finds it, with the world brought up to date once for all.
+  static std::vector<std::optional<RaycastHit>> RaycastEach(std::span<const Ray> rays,
+                                                            float maxDistance,
+                                                            int layerMask = kAllLayers,
+                                                            bool hitTriggers = true);
 };
 
 }  // namespace ringroad

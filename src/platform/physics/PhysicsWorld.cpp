@@ -100,6 +100,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 void PhysicsWorld::FixedStep(float dt) {
   Sync();
+  for (Rigidbody* body : bodies_) body->stepVelocity_ = body->velocity();
   world_->stepSimulation(dt, 0);
   WriteBack();
   contacts_.Collect(*dispatcher_);
@@ -128,18 +129,21 @@ void PhysicsWorld::Sync() {
     }
   }
   for (Rigidbody* body : bodies_) SyncBody(*body);
-  for (Collider* collider : colliders_) {
-    if (!collider->object_) continue;
-    const Pose pose = OffsetPose(WorldPlacement(collider->transform()), collider->center);
-    if (pose == collider->objectPose_) continue;
-    collider->object_->setWorldTransform(ToBullet(pose));
-    world_->updateSingleAabb(collider->object_.get());
-    collider->objectPose_ = pose;
-  }
+  for (Collider* collider : colliders_) SyncPose(*collider);
   for (ConfigurableJoint* joint : joints_) {
     if (!joint->connected()) joint->Connect(*world_);
     joint->BeginStep();
   }
+  joinedOrLeft_ = false;
+}
+
+void PhysicsWorld::SyncMoved() {
+  if (joinedOrLeft_) {
+    Sync();
+    return;
+  }
+  for (Rigidbody* body : bodies_) SyncPose(*body);
+  for (Collider* collider : colliders_) SyncPose(*collider);
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
@@ -155,6 +159,8 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
 void PhysicsWorld::Add(Rigidbody& body) {
   body.world_ = this;
   body.reshaped_ = true;
+  joinedOrLeft_ = true;
+  DrawnPose::Attach(body.transform(), body);
   // Parents come before their children, so a part on a moving body is written after it.
   const auto child = std::find_if(bodies_.begin(), bodies_.end(), [&body](Rigidbody* other) {
     return other->transform().IsChildOf(body.transform());
@@ -178,6 +184,8 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   if (body.inWorld_) world_->removeRigidBody(body.body_.get());
   body.inWorld_ = false;
   body.world_ = nullptr;
+  joinedOrLeft_ = true;
+  DrawnPose::Detach(body.transform());
   body.reshaped_ = true;
   body.body_->setLinearVelocity(btVector3(0, 0, 0));
   body.body_->setAngularVelocity(btVector3(0, 0, 0));
@@ -200,6 +208,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::Add(Collider& collider) {
   collider.world_ = this;
   colliders_.push_back(&collider);
+  joinedOrLeft_ = true;
   Place(collider);
 }
 
@@ -207,6 +216,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   Unplace(collider);
   std::erase(colliders_, &collider);
   collider.world_ = nullptr;
+  joinedOrLeft_ = true;
 }
 
 void PhysicsWorld::Add(ConfigurableJoint& joint) {
@@ -229,7 +239,7 @@ void PhysicsWorld::Refresh(Rigidbody& body) {
     const Pose pose = WorldPlacement(body.transform()).pose;
     body.body_->setWorldTransform(ToBullet(pose));
     body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
-    body.writtenPose_ = pose;
+    body.writtenPose_ = body.previousStepPose_ = pose;
   }
   const int group = body.isKinematic ? kKinematic : kDynamic;
   world_->addRigidBody(body.body_.get(), group, MaskOf(group));
@@ -290,23 +300,35 @@ Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) const {
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
   if (!body.inWorld_ || body.reshaped_ || body.Wanted() != body.applied_) Refresh(body);
-  btRigidBody& bullet = *body.body_;
+  SyncPose(body);
+}
+
+void PhysicsWorld::SyncPose(Rigidbody& body) {
   const Pose pose = WorldPlacement(body.transform()).pose;
-  if (pose != body.writtenPose_) {
-    // A kinematic body follows its transform; a moved dynamic one is put where it was moved.
-    bullet.setWorldTransform(ToBullet(pose));
-    if (!body.applied_.kinematic) {
-      bullet.setInterpolationWorldTransform(bullet.getWorldTransform());
-      bullet.activate(true);
-    }
-    world_->updateSingleAabb(&bullet);
-    body.writtenPose_ = pose;
+  if (pose == body.writtenPose_) return;
+  // A kinematic body follows its transform; a moved dynamic one is put where it was moved.
+  btRigidBody& bullet = *body.body_;
+  bullet.setWorldTransform(ToBullet(pose));
+  if (!body.applied_.kinematic) {
+    bullet.setInterpolationWorldTransform(bullet.getWorldTransform());
+    bullet.activate(true);
   }
-  body.stepVelocity_ = body.velocity();
+  world_->updateSingleAabb(&bullet);
+  body.writtenPose_ = body.previousStepPose_ = pose;
+}
+
+void PhysicsWorld::SyncPose(Collider& collider) {
+  if (!collider.object_) return;
+  const Pose pose = OffsetPose(WorldPlacement(collider.transform()), collider.placedCenter_);
+  if (pose == collider.objectPose_) return;
+  collider.object_->setWorldTransform(ToBullet(pose));
+  world_->updateSingleAabb(collider.object_.get());
+  collider.objectPose_ = pose;
 }
 
 void PhysicsWorld::WriteBack() {
   for (Rigidbody* body : bodies_) {
+    body->previousStepPose_ = body->writtenPose_;
     if (!body->inWorld_ || body->applied_.kinematic || !body->body_->isActive()) continue;
     SetWorldPose(body->transform(), FromBullet(body->body_->getWorldTransform()));
     body->writtenPose_ = WorldPlacement(body->transform()).pose;

@@ -37,8 +37,12 @@ class PhysicsWorld final : public EngineSystem {
   static PhysicsWorld* Current();
 
   void FixedStep(float dt) override;
-  // Takes up scene changes made since the last step; steps and queries call it themselves.
+  // Takes up every scene change made since the last step; each step calls it first.
   void Sync();
+  // What queries between steps need: bodies and colliders that game code moved, or everything
+  // once something joined or left the world. Changed sizes and settings wait for the step, so a
+  // ray costs no walk over every shape.
+  void SyncMoved();
 
   Vector3 gravity() const { return gravity_; }
   void SetGravity(const Vector3& gravity);
@@ -65,6 +69,8 @@ class PhysicsWorld final : public EngineSystem {
   void Unplace(Collider& collider);
   Rigidbody* OwnerOf(const Collider& collider) const;
   void SyncBody(Rigidbody& body);
+  void SyncPose(Rigidbody& body);
+  void SyncPose(Collider& collider);
   void WriteBack();
   std::vector<std::pair<Ref<ConfigurableJoint>, float>> BreakJoints();
 
@@ -78,6 +84,7 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Collider*> colliders_;
   std::vector<ConfigurableJoint*> joints_;
   ContactTracker contacts_;
+  bool joinedOrLeft_ = true;  // a body or collider came or went since the last Sync
 };
 
 }  // namespace ringroad

@@ -68,6 +68,17 @@ void Rigidbody::OnDisable() {
   if (world_) world_->Remove(*this);
 }
 
+bool Rigidbody::DrawnWorldPose(Vector3& position, Quaternion& rotation) const {
+  // A kinematic body is where game code puts it each frame, and so is one moved since the step.
+  if (!inWorld_ || applied_.kinematic || WorldPlacement(transform()).pose != writtenPose_) {
+    return false;
+  }
+  const float share = std::clamp(Time::fixedStepFraction, 0.0f, 1.0f);
+  position = glm::mix(previousStepPose_.position, writtenPose_.position, share);
+  rotation = glm::slerp(previousStepPose_.rotation, writtenPose_.rotation, share);
+  return true;
+}
+
 void Rigidbody::SetKinematic(bool kinematic) {
   isKinematic = kinematic;
   if (world_) world_->Refresh(*this);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/DrawnPose.h"
 #include "platform/physics/WorldPose.h"
 
 class btCompoundShape;
@@ -38,8 +39,8 @@ struct RigidbodyConstraints {
 // A body the physics world moves. Its colliders are those on its object and on children without
 // a body of their own. After each step the world writes the body's pose to the object's
 // transform; a kinematic body follows its transform instead and pushes what it meets. The plain
-// fields below take effect at the next step.
-class Rigidbody : public Component {
+// fields below take effect at the next step. A moving body is drawn between its last two steps.
+class Rigidbody : public Component, public DrawnPoseSource {
   RINGROAD_CLASS(Rigidbody)
 
  public:
@@ -82,6 +83,7 @@ class Rigidbody : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  bool DrawnWorldPose(Vector3& position, Quaternion& rotation) const override;
 
  private:
   friend class PhysicsWorld;
@@ -107,7 +109,8 @@ class Rigidbody : public Component {
   std::unique_ptr<btCompoundShape> shape_;
   std::unique_ptr<btRigidBody> body_;
   Settings applied_;
-  Pose writtenPose_;  // the pose last taken from or given to the transform
+  Pose writtenPose_;       // the pose last taken from or given to the transform
+  Pose previousStepPose_;  // the written pose before the last step
   Vector3 stepVelocity_{0.0f};
   bool inWorld_ = false;
   bool reshaped_ = true;  // colliders came or went since the last Configure

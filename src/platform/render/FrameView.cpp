@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/DrawnPose.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -116,7 +117,7 @@ std::optional<FrameView> BuildFrameView(int width, int height) {
       frame.shadow ? std::optional(PlanesOf(frame.shadow->lightViewProjection)) : std::nullopt;
   for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
     if (!renderer->mesh || renderer->mesh->indices().empty()) continue;
-    const glm::mat4 model = renderer->transform().localToWorldMatrix();
+    const glm::mat4 model = DrawnPose::LocalToWorld(renderer->transform());
     const Bounds bounds = WorldBounds(*renderer, model);
     if (SphereInside(visible, bounds.centre, bounds.radius))
       frame.opaque.push_back({renderer, model});

@@ -7,100 +7,12 @@
 
 #include "platform/render/FrameView.h"
 #include "platform/render/GlMeshCache.h"
+#include "platform/render/GlShaders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 
 namespace ringroad {
 namespace {
-
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-out vec3 vWorld;
-flat out vec3 vNormal;
-out vec4 vColor;
-out vec4 vShadow;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = normalize(uNormalMatrix * aNormal);
-  vColor = aColor;
-  vShadow = uShadowMatrix * world;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Compiled with the DIRECTIONAL_LIGHTS, POINT_LIGHTS, SHADOWS and FOG of its variant in front.
-constexpr const char* kFragment = R"(
-in vec3 vWorld;
-flat in vec3 vNormal;
-in vec4 vColor;
-in vec4 vShadow;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform vec3 uAmbient;
-#if DIRECTIONAL_LIGHTS > 0
-uniform vec3 uDirectionalDirection[DIRECTIONAL_LIGHTS];
-uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];
-#endif
-#if POINT_LIGHTS > 0
-uniform vec3 uPointPosition[POINT_LIGHTS];
-uniform vec3 uPointColor[POINT_LIGHTS];
-uniform float uPointRange[POINT_LIGHTS];
-#endif
-#if SHADOWS
-uniform sampler2DShadow uShadowMap;
-#endif
-#if FOG
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-#endif
-out vec4 fragColor;
-
-// One lookup: the map's linear comparison already blends the four nearest texels.
-float SunLight() {
-#if SHADOWS
-  vec3 p = vShadow.xyz / vShadow.w;
-  return p.z > 1.0 ? 1.0 : texture(uShadowMap, p);
-#else
-  return 1.0;
-#endif
-}
-
-void main() {
-  vec3 n = normalize(vNormal);
-  vec3 light = uAmbient;
-#if DIRECTIONAL_LIGHTS > 0
-  light += uDirectionalColor[0] * max(dot(n, -uDirectionalDirection[0]), 0.0) * SunLight();
-  for (int i = 1; i < DIRECTIONAL_LIGHTS; ++i) {
-    light += uDirectionalColor[i] * max(dot(n, -uDirectionalDirection[i]), 0.0);
-  }
-#endif
-#if POINT_LIGHTS > 0
-  for (int i = 0; i < POINT_LIGHTS; ++i) {
-    vec3 toLight = uPointPosition[i] - vWorld;
-    float distance = length(toLight);
-    float falloff = clamp(1.0 - distance / uPointRange[i], 0.0, 1.0);
-    float facing = max(dot(n, toLight / max(distance, 1e-4)), 0.0);
-    light += uPointColor[i] * facing * falloff * falloff;
-  }
-#endif
-  vec4 surface = uColor * vColor;
-  vec3 color = surface.rgb * light + uEmission;
-#if FOG
-  float clear = (uFogEnd - distance(uCameraPosition, vWorld)) / max(uFogEnd - uFogStart, 1e-4);
-  color = mix(uFogColor, color, clamp(clear, 0.0, 1.0));
-#endif
-  fragColor = vec4(color, surface.a);
-}
-)";
 
 // Maps light clip space (-1..1) to shadow map texture space (0..1).
 const glm::mat4 kClipToTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1);
@@ -114,7 +26,7 @@ const Material& DefaultMaterial() {
 
 struct GlLitPass::Variant {
   explicit Variant(const Features& features)
-      : program("lit", kVertex, Source(features).c_str()),
+      : program("lit", kLitVertexShader, Source(features).c_str()),
         model(program.Uniform("uModel")),
         normalMatrix(program.Uniform("uNormalMatrix")),
         viewProjection(program.Uniform("uViewProjection")),
@@ -135,9 +47,7 @@ struct GlLitPass::Variant {
 
   static std::string Source(const Features& features) {
     const auto [directional, points, shadows, fog] = features;
-    return "#version 330 core\n#define DIRECTIONAL_LIGHTS " + std::to_string(directional) +
-           "\n#define POINT_LIGHTS " + std::to_string(points) + "\n#define SHADOWS " +
-           std::to_string(shadows) + "\n#define FOG " + std::to_string(fog) + "\n" + kFragment;
+    return LitFragmentShader(directional, points, shadows, fog);
   }
 
   GlProgram program;

@@ -4,25 +4,13 @@
 
 #include "platform/render/FrameView.h"
 #include "platform/render/GlMeshCache.h"
+#include "platform/render/GlShaders.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace ringroad {
-namespace {
-
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uLightModel;
-void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
-)";
-
-constexpr const char* kFragment = R"(#version 330 core
-void main() {}
-)";
-
-}  // namespace
-
 GlShadowPass::GlShadowPass()
-    : program_("shadow", kVertex, kFragment), lightModel_(program_.Uniform("uLightModel")) {
+    : program_("shadow", kShadowVertexShader, kShadowFragmentShader),
+      lightModel_(program_.Uniform("uLightModel")) {
   glGenFramebuffers(1, &framebuffer_);
   glGenTextures(1, &texture_);
 }

@@ -3,42 +3,12 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/FrameView.h"
+#include "platform/render/GlShaders.h"
 #include "platform/render/RenderSettings.h"
 
 namespace ringroad {
-namespace {
-
-// One triangle over the whole screen, made from the vertex index alone. The view ray is linear
-// across the screen, so it is found per corner and interpolated without perspective.
-constexpr const char* kVertex = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
-noperspective out vec3 vRay;
-void main() {
-  vec2 screen = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  vec4 far = uInverseViewProjection * vec4(screen, 1.0, 1.0);
-  vec4 near = uInverseViewProjection * vec4(screen, -1.0, 1.0);
-  vRay = far.xyz / far.w - near.xyz / near.w;
-  gl_Position = vec4(screen, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kFragment = R"(#version 330 core
-noperspective in vec3 vRay;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-out vec4 fragColor;
-void main() {
-  float up = normalize(vRay).y;
-  vec3 color = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uBottom, sqrt(-up));
-  fragColor = vec4(color, 1.0);
-}
-)";
-
-}  // namespace
-
 GlSkyPass::GlSkyPass()
-    : program_("sky", kVertex, kFragment),
+    : program_("sky", kSkyVertexShader, kSkyFragmentShader),
       inverseViewProjection_(program_.Uniform("uInverseViewProjection")),
       top_(program_.Uniform("uTop")),
       horizon_(program_.Uniform("uHorizon")),

@@ -25,6 +25,7 @@ void Time::Reset() {
   realtimeSinceStartup = 0;
   unscaledDeltaTime = 0;
   frameCount = 0;
+  fixedStepFraction = 0;
 }
 
 }  // namespace ringroad

@@ -11,6 +11,9 @@ class Time {
   static inline double realtimeSinceStartup = 0;  // never scaled, never paused
   static inline float unscaledDeltaTime = 0;      // real seconds of this frame
   static inline int frameCount = 0;
+  // How far the game clock has run past the last physics step, as a share of a step: where
+  // things that move in whole steps are drawn between their last two poses.
+  static inline float fixedStepFraction = 0;
   static constexpr float kFixedDeltaTime = 0.02f;       // one physics step of game time
   static constexpr float kMaximumDeltaTime = 1.0f / 3;  // a long stall is not replayed in full
 

@@ -1,28 +1,68 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace ringroad {
+namespace {
+
+int SortingOrder(const GameObject& root) {
+  const Canvas* canvas = root.GetComponent<Canvas>();
+  return canvas ? canvas->sortingOrder : 0;
+}
+
+bool HoldsUi(const GameObject& object) {
+  if (object.GetComponent<RectTransform>() || object.GetComponent<Image>() ||
+      object.GetComponent<Text>() || object.GetComponent<Button>() ||
+      object.GetComponent<Canvas>()) {
+    return true;
+  }
+  return std::ranges::any_of(object.transform().children(),
+                             [](const Transform* child) { return HoldsUi(child->gameObject()); });
+}
+
+struct UiRoots {
+  std::uint64_t hierarchyVersion = 0;
+  std::vector<GameObject*> bottomToTop;
+  std::vector<int> orders;  // each root's sorting order when they were sorted
+
+  bool Current() const {
+    if (hierarchyVersion != Engine::hierarchyVersion()) return false;
+    for (std::size_t i = 0; i < bottomToTop.size(); ++i) {
+      if (SortingOrder(*bottomToTop[i]) != orders[i]) return false;
+    }
+    return true;
+  }
+
+  void Gather() {
+    hierarchyVersion = Engine::hierarchyVersion();
+    bottomToTop.clear();
+    for (const auto& object : Engine::Instance().objects()) {
+      if (!object->transform().parent() && HoldsUi(*object)) bottomToTop.push_back(object.get());
+    }
+    std::ranges::stable_sort(bottomToTop, {},
+                             [](const GameObject* root) { return SortingOrder(*root); });
+    orders.clear();
+    for (const GameObject* root : bottomToTop) orders.push_back(SortingOrder(*root));
+  }
+};
+
+}  // namespace
 
 void Canvas::Reflect(ClassBuilder<Canvas>& reg) {
   reg.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
-std::vector<GameObject*> UiRootsBottomToTop() {
-  std::vector<GameObject*> roots;
-  for (const auto& object : Engine::Instance().objects()) {
-    if (!object->transform().parent()) roots.push_back(object.get());
-  }
-  auto order = [](const GameObject* root) {
-    const Canvas* canvas = root->GetComponent<Canvas>();
-    return canvas ? canvas->sortingOrder : 0;
-  };
-  std::stable_sort(roots.begin(), roots.end(), [&order](const GameObject* a, const GameObject* b) {
-    return order(a) < order(b);
-  });
-  return roots;
+const std::vector<GameObject*>& UiRootsBottomToTop() {
+  static UiRoots roots;
+  if (!roots.Current()) roots.Gather();
+  return roots.bottomToTop;
 }
 
 }  // namespace ringroad

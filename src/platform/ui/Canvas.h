@@ -19,8 +19,9 @@ class Canvas : public Component {
   static void Reflect(ClassBuilder<Canvas>& reg);
 };
 
-// The scene's root objects from the bottom of the UI to its top: by sorting order, then in the
-// order they were made.
-std::vector<GameObject*> UiRootsBottomToTop();
+// The roots of the scene's UI (those holding any UI component) from the bottom of the UI to its
+// top: by sorting order, then in the order they were made. Kept between calls, and gathered
+// again only when the scene's tree or a root's sorting order has changed.
+const std::vector<GameObject*>& UiRootsBottomToTop();
 
 }  // namespace ringroad

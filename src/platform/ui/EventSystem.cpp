@@ -42,7 +42,7 @@ void EventSystem::PollInput() {
     marked_.emplace_back(button);
   };
 
-  markInside(FindButtonAt(Input::mousePosition()));
+  markInside(MouseOver());
   std::vector<Press> held;
   std::vector<Ref<Button>> clicked;
   for (int i = 0; i < Input::touchCount(); ++i) {
@@ -78,6 +78,20 @@ void EventSystem::PollInput() {
   for (const Ref<Button>& ref : clicked) {
     if (Button* button = ref.Get()) button->Click();
   }
+}
+
+Button* EventSystem::MouseOver() {
+  const glm::vec2 mouse = Input::mousePosition();
+  const std::uint64_t version = Engine::hierarchyVersion();
+  const Button* last = mouseOver_.Get();
+  const bool stale = mouse != mouseTestedAt_ || version != mouseTestedVersion_ ||
+                     (last && !last->isActiveAndEnabled());
+  if (stale) {
+    mouseOver_ = FindButtonAt(mouse);
+    mouseTestedAt_ = mouse;
+    mouseTestedVersion_ = version;
+  }
+  return mouseOver_.Get();
 }
 
 bool EventSystem::IsPointerOverGameObject() {

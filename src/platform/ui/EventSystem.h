@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -19,7 +20,8 @@ class GameObject;
 // Added to the engine right after the InputSystem, its input step runs each frame once the
 // frame's touches are known and before any Update: a press (the mouse button or a finger) that
 // begins over a button and ends over the same button clicks it, the mouse and every finger
-// highlight the button they are over, and a held press shows its button pressed.
+// highlight the button they are over, and a held press shows its button pressed. Hit-testing
+// walks the UI, so a resting mouse is tested again only once the UI's tree changes.
 class EventSystem : public EngineSystem {
  public:
   void PollInput() override;
@@ -38,8 +40,14 @@ class EventSystem : public EngineSystem {
     Ref<Button> button;
   };
 
+  // The button under the mouse, tested again when the mouse or the UI's tree moved.
+  Button* MouseOver();
+
   std::vector<Press> presses_;
-  std::vector<Ref<Button>> marked_;  // buttons whose pointer flags were set last frame
+  Ref<Button> mouseOver_;
+  glm::vec2 mouseTestedAt_{0.0f};
+  std::uint64_t mouseTestedVersion_ = 0;  // the hierarchy version of that test; 0 before any
+  std::vector<Ref<Button>> marked_;       // buttons whose pointer flags were set last frame
 };
 
 }  // namespace ringroad

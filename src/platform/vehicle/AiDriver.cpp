@@ -148,29 +148,33 @@ std::vector<float> AiDriver::Look(VehicleController& vehicle, float reach) {
   const Vector3 forward = Flat(transform().forward());
   const Vector3 right(forward.z, 0, -forward.x);
   const Vector3 front = transform().position() + forward * probeAhead_ + Vector3(0, 0.2f, 0);
+  // Ahead it looks from both front corners, so a way counts as free only if the whole car fits;
+  // to the sides one ray will do, as the car turns before it gets there.
+  std::vector<Ray> rays;
+  std::vector<std::size_t> slots;  // the fan direction each ray looks in
+  for (std::size_t i = 0; i < kFan.size(); ++i) {
+    const Vector3 direction = forward * std::cos(kFan[i]) + right * std::sin(kFan[i]);
+    if (std::fabs(kFan[i]) > kCornerRays) {
+      rays.push_back({front, direction});
+      slots.push_back(i);
+      continue;
+    }
+    rays.push_back({front - right * halfWidth_, direction});
+    rays.push_back({front + right * halfWidth_, direction});
+    slots.insert(slots.end(), {i, i});
+  }
   const GameObject* aimedAt = target.Get();
   const float mass = vehicle.tuning().mass;
-  auto clearance = [&](const Vector3& origin, const Vector3& direction) {
-    RaycastHit hit;
-    if (!Physics::Raycast(origin, direction, reach, hit, Physics::kAllLayers, false)) return reach;
+  std::vector<float> free(kFan.size(), reach);
+  const auto hits = Physics::RaycastEach(rays, reach, Physics::kAllLayers, false);
+  for (std::size_t r = 0; r < hits.size(); ++r) {
+    if (!hits[r]) continue;
+    const RaycastHit& hit = *hits[r];
     const Rigidbody* body = hit.rigidbody;
     const bool blocks = hit.normal.y < kDrivableSlope &&
                         !PartOf(hit.collider->gameObject(), aimedAt) &&
                         (!body || body->isKinematic || body->mass >= kPushableShare * mass);
-    return blocks ? hit.distance : reach;
-  };
-  // Ahead it looks from both front corners, so a way counts as free only if the whole car fits;
-  // to the sides one ray will do, as the car turns before it gets there.
-  std::vector<float> free;
-  free.reserve(kFan.size());
-  for (float angle : kFan) {
-    const Vector3 direction = forward * std::cos(angle) + right * std::sin(angle);
-    if (std::fabs(angle) > kCornerRays) {
-      free.push_back(clearance(front, direction));
-      continue;
-    }
-    free.push_back(std::min(clearance(front - right * halfWidth_, direction),
-                            clearance(front + right * halfWidth_, direction)));
+    if (blocks) free[slots[r]] = std::min(free[slots[r]], hit.distance);
   }
   return free;
 }

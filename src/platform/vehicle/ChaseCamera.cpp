@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/DrawnPose.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
@@ -38,8 +39,10 @@ void ChaseCamera::LateUpdate() {
   const Transform& followed = vehicle->transform();
   const float dt = Time::deltaTime;
 
-  // The camera keeps to the vehicle's heading on the ground, whatever its pitch and roll.
-  Vector3 heading = followed.forward();
+  // The camera keeps to the vehicle's heading on the ground, whatever its pitch and roll, and
+  // follows it where it is drawn, so the two move together smoothly between physics steps.
+  const Vector3 followedPosition = DrawnPose::Position(followed);
+  Vector3 heading = DrawnPose::Forward(followed);
   heading.y = 0;
   if (glm::length(heading) > 1e-3f) {
     heading = glm::normalize(heading);
@@ -47,12 +50,12 @@ void ChaseCamera::LateUpdate() {
     const Vector3 blended = heading_ + (heading - heading_) * turn;
     if (glm::length(blended) > 1e-3f) heading_ = glm::normalize(blended);
   }
-  const Vector3 wanted = followed.position() - heading_ * distance + Vector3(0, height, 0);
+  const Vector3 wanted = followedPosition - heading_ * distance + Vector3(0, height, 0);
   const float follow = snap_ ? 1.0f : Approach(followSharpness, dt);
   Transform& self = transform();
   const Vector3 position = self.position() + (wanted - self.position()) * follow;
   self.SetPosition(position);
-  const Vector3 lookAt = followed.position() + heading_ * lookAhead + Vector3(0, lookHeight, 0);
+  const Vector3 lookAt = followedPosition + heading_ * lookAhead + Vector3(0, lookHeight, 0);
   const Vector3 view = lookAt - position;
   if (glm::length(view) > 1e-3f) {
     self.SetRotation(glm::quatLookAtLH(glm::normalize(view), Vector3(0, 1, 0)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/DrawnPose.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -109,6 +110,37 @@ TEST_F(FrameViewTest, ShadowCastersMayStandOutsideTheView) {
 TEST_F(FrameViewTest, NothingToDrawWithoutAnEnabledCamera) {
   camera->SetEnabled(false);
   EXPECT_FALSE(BuildFrameView(1280, 720));
+}
+
+// Shows its object a fixed distance off its real place, as a body between two steps would be.
+class OffsetPose : public Component, public DrawnPoseSource {
+  RINGROAD_CLASS(OffsetPose)
+
+ public:
+  bool DrawnWorldPose(Vector3& position, Quaternion& rotation) const override {
+    position = transform().position() + Vector3(0, 2, 0);
+    rotation = transform().rotation();
+    return true;
+  }
+  void OnEnable() override { DrawnPose::Attach(transform(), *this); }
+  void OnDisable() override { DrawnPose::Detach(transform()); }
+};
+
+TEST_F(FrameViewTest, MeshesAreDrawnAtTheDrawnPoseOfWhatMovesThem) {
+  MeshRenderer* body = BoxAt({0, 0, 10});
+  body->gameObject().AddComponent<OffsetPose>();
+  GameObject* part = GameObject::Create("Part", &body->gameObject());
+  part->transform().localPosition = {1, 0, 0};
+  auto* partRenderer = part->AddComponent<MeshRenderer>();
+  partRenderer->mesh = body->mesh;
+
+  const auto frame = BuildFrameView(1280, 720);
+  ASSERT_EQ(frame->opaque.size(), 2u);
+  for (const DrawItem& item : frame->opaque) {
+    const glm::vec3 real = item.renderer->transform().position();
+    EXPECT_EQ(glm::vec3(item.model[3]), real + glm::vec3(0, 2, 0));
+  }
+  EXPECT_EQ(body->transform().position(), Vector3(0, 0, 10)) << "the real pose stays";
 }
 
 }  // namespace

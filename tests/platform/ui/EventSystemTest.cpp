@@ -251,5 +251,54 @@ TEST_F(PointerTest, TheStateFollowsTheMouse) {
   EXPECT_FALSE(play->isPointerInside()) << "a hidden button is not under the pointer";
 }
 
+TEST_F(PointerTest, AMouseRestingOverAButtonStillHighlightsPressesAndClicksIt) {
+  Input::QueueMouseMove({600, 360});
+  for (int i = 0; i < 3; ++i) {
+    Frame();
+    EXPECT_EQ(play->currentState(), SelectionState::Highlighted) << "frame " << i;
+  }
+  Input::QueueMouseButton(true, {600, 360});
+  Frame();
+  Frame();
+  EXPECT_EQ(play->currentState(), SelectionState::Pressed);
+  Input::QueueMouseButton(false, {600, 360});
+  Frame();
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(play->currentState(), SelectionState::Highlighted);
+}
+
+TEST_F(PointerTest, AButtonThatAppearsOrGoesUnderARestingMouseIsSeen) {
+  Input::QueueMouseMove({640, 160});
+  Frame();
+  GameObject* canvas = &play->transform().parent()->gameObject();
+  Button* later = MakeButton(canvas, "Later", {0, -200});  // window 540..740 x 120..200
+  Frame();
+  EXPECT_EQ(later->currentState(), SelectionState::Highlighted);
+  later->SetEnabled(false);
+  Frame();
+  EXPECT_FALSE(later->isPointerInside());
+}
+
+TEST_F(EventSystemTest, UiRootsAreTheRootsHoldingUiKeptInOrderAsTheyChange) {
+  GameObject* world = GameObject::Create("World");
+  GameObject::Create("Car", world);
+  using Roots = std::vector<GameObject*>;
+  EXPECT_EQ(UiRootsBottomToTop(), Roots{canvas}) << "objects without UI are left out";
+
+  GameObject* popup = GameObject::Create("Popup");
+  Place(GameObject::Create("Sheet", popup), {0, 0}, {10, 10});
+  EXPECT_EQ(UiRootsBottomToTop(), (Roots{canvas, popup}));
+  Canvas* order = canvas->AddComponent<Canvas>();
+  order->sortingOrder = 5;
+  EXPECT_EQ(UiRootsBottomToTop(), (Roots{popup, canvas}));
+  order->sortingOrder = -1;
+  EXPECT_EQ(UiRootsBottomToTop(), (Roots{canvas, popup})) << "a changed order sorts again";
+  popup->transform().SetParent(&world->transform());
+  EXPECT_EQ(UiRootsBottomToTop(), (Roots{canvas, world})) << "the world holds UI now";
+  Object::Destroy(canvas);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(UiRootsBottomToTop(), Roots{world});
+}
+
 }  // namespace
 }  // namespace ringroad

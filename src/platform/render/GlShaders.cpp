@@ -1,0 +1,81 @@
+#include "platform/render/GlShaders.h"
+
+namespace ringroad {
+namespace {
+
+// Compiled with the DIRECTIONAL_LIGHTS, POINT_LIGHTS, SHADOWS and FOG of its variant in front.
+constexpr const char* kLitFragmentBody = R"(
+in vec3 vWorld;
+flat in vec3 vNormal;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uAmbient;
+#if DIRECTIONAL_LIGHTS > 0
+uniform vec3 uDirectionalDirection[DIRECTIONAL_LIGHTS];
+uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];
+#endif
+#if POINT_LIGHTS > 0
+uniform vec3 uPointPosition[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+uniform float uPointRange[POINT_LIGHTS];
+#endif
+#if SHADOWS
+uniform sampler2DShadow uShadowMap;
+#endif
+#if FOG
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+#endif
+out vec4 fragColor;
+
+// One lookup: the map's linear comparison already blends the four nearest texels.
+float SunLight() {
+#if SHADOWS
+  vec3 p = vShadow.xyz / vShadow.w;
+  return p.z > 1.0 ? 1.0 : texture(uShadowMap, p);
+#else
+  return 1.0;
+#endif
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 light = uAmbient;
+#if DIRECTIONAL_LIGHTS > 0
+  light += uDirectionalColor[0] * max(dot(n, -uDirectionalDirection[0]), 0.0) * SunLight();
+  for (int i = 1; i < DIRECTIONAL_LIGHTS; ++i) {
+    light += uDirectionalColor[i] * max(dot(n, -uDirectionalDirection[i]), 0.0);
+  }
+#endif
+#if POINT_LIGHTS > 0
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    vec3 toLight = uPointPosition[i] - vWorld;
+    float distance = length(toLight);
+    float falloff = clamp(1.0 - distance / uPointRange[i], 0.0, 1.0);
+    float facing = max(dot(n, toLight / max(distance, 1e-4)), 0.0);
+    light += uPointColor[i] * facing * falloff * falloff;
+  }
+#endif
+  vec4 surface = uColor * vColor;
+  vec3 color = surface.rgb * light + uEmission;
+#if FOG
+  float clear = (uFogEnd - distance(uCameraPosition, vWorld)) / max(uFogEnd - uFogStart, 1e-4);
+  color = mix(uFogColor, color, clamp(clear, 0.0, 1.0));
+#endif
+  fragColor = vec4(color, surface.a);
+}
+)";
+
+}  // namespace
+
+std::string LitFragmentShader(int directionalLights, int pointLights, bool shadows, bool fog) {
+  return "#version 330 core\n#define DIRECTIONAL_LIGHTS " + std::to_string(directionalLights) +
+         "\n#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define SHADOWS " +
+         std::to_string(shadows) + "\n#define FOG " + std::to_string(fog) + "\n" + kLitFragmentBody;
+}
+
+}  // namespace ringroad

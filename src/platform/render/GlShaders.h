@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+namespace ringroad {
+
+// The renderer's GLSL, in one place so that anything drawing the same frame uses the same text.
+
+inline constexpr const char* kLitVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+flat out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = normalize(uNormalMatrix * aNormal);
+  vColor = aColor;
+  vShadow = uShadowMatrix * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// The lit fragment shader for one set of features: the number of directional and point lights,
+// the sun's shadow map and distance fog.
+std::string LitFragmentShader(int directionalLights, int pointLights, bool shadows, bool fog);
+
+inline constexpr const char* kShadowVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kShadowFragmentShader = R"(#version 330 core
+void main() {}
+)";
+
+// One triangle over the whole screen, made from the vertex index alone. The view ray is linear
+// across the screen, so it is found per corner and interpolated without perspective.
+inline constexpr const char* kSkyVertexShader = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+noperspective out vec3 vRay;
+void main() {
+  vec2 screen = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vec4 far = uInverseViewProjection * vec4(screen, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(screen, -1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(screen, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragmentShader = R"(#version 330 core
+noperspective in vec3 vRay;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+  float up = normalize(vRay).y;
+  vec3 color = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uBottom, sqrt(-up));
+  fragColor = vec4(color, 1.0);
+}
+)";
+
+}  // namespace ringroad

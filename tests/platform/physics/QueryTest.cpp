@@ -1,0 +1,84 @@
+#include <functional>
+
+#include "PhysicsScene.h"
+#include "platform/physics/Physics.h"
+
+namespace ringroad {
+namespace {
+
+struct MoveCase {
+  const char* what;
+  // Builds a crate standing at x = 0 and returns what moves it to x = 10 between steps.
+  std::function<std::function<void()>(GameObject& crate)> setUp;
+};
+
+void PrintTo(const MoveCase& move, std::ostream* out) {
+  *out << move.what;
+}
+
+class QueryTest : public PhysicsScene, public ::testing::WithParamInterface<MoveCase> {
+ protected:
+  // The name of what a ray straight down at `x` meets first, or "" for nothing.
+  static std::string DownAt(float x) {
+    RaycastHit hit;
+    if (!Physics::Raycast(Vector3(x, 10, 0), Vector3(0, -1, 0), 20, hit)) return "";
+    return hit.collider->gameObject().name();
+  }
+};
+
+TEST_P(QueryTest, WhatGameCodeMovesIsSeenByTheNextRay) {
+  GameObject* crate = Object("Crate", Vector3(0.0f));
+  const std::function<void()> move = GetParam().setUp(*crate);
+  Step(2);
+  ASSERT_EQ(DownAt(0), "Crate");
+  ASSERT_EQ(DownAt(10), "");
+
+  move();
+  EXPECT_EQ(DownAt(10), "Crate") << "with no step between";
+  EXPECT_EQ(DownAt(0), "");
+}
+
+const MoveCase kMoves[] = {
+    {"DynamicBody",
+     [](GameObject& crate) {
+       AddBox(&crate, Vector3(1.0f));
+       AddBody(&crate);
+       return [&crate] { crate.transform().localPosition.x = 10; };
+     }},
+    {"KinematicBody",
+     [](GameObject& crate) {
+       AddBox(&crate, Vector3(1.0f));
+       AddBody(&crate)->SetKinematic(true);
+       return [&crate] { crate.transform().SetPosition(Vector3(10, 0, 0)); };
+     }},
+    {"StaticCollider",
+     [](GameObject& crate) {
+       AddBox(&crate, Vector3(1.0f));
+       return [&crate] { crate.transform().localPosition.x = 10; };
+     }},
+    {"BodyMovedThroughItsParent",
+     [](GameObject& crate) {
+       GameObject* holder = Object("Holder", Vector3(0.0f));
+       crate.transform().SetParent(&holder->transform());
+       AddBox(&crate, Vector3(1.0f));
+       AddBody(&crate);
+       return [holder] { holder->transform().localPosition.x = 10; };
+     }},
+    {"ColliderSwitchedBetweenBoxes",
+     [](GameObject& crate) {
+       BoxCollider* here = AddBox(&crate, Vector3(1.0f));
+       GameObject* there = Object("Crate", Vector3(10, 0, 0));
+       BoxCollider* other = AddBox(there, Vector3(1.0f));
+       other->SetEnabled(false);
+       return [here, other] {
+         here->SetEnabled(false);
+         other->SetEnabled(true);
+       };
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, QueryTest, ::testing::ValuesIn(kMoves),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace ringroad
