@@ -48,8 +48,12 @@ CommandResult Console::Execute(std::string_view rawLine) {
 }
 
 CommandResult Console::Load(const Words& words) {
+  if (words.size() != 2) return Error("usage: load INDEX or load NAME");
   int index;
-  if (words.size() != 2 || !ParseWord(words[1], index)) return Error("usage: load INDEX");
+  if (!ParseWord(words[1], index)) {
+    index = SceneManager::BuildIndexOf(words[1]);
+    if (index < 0) return Error("no scene is named " + std::string(words[1]));
+  }
   if (index < 0 || index >= SceneManager::sceneCountInBuildSettings()) {
     return Error("no scene has build index " + std::string(words[1]) + " (there are " +
                  std::to_string(SceneManager::sceneCountInBuildSettings()) + ")");
