@@ -28,6 +28,11 @@ struct ConsoleHost {
 // window loop.
 class Console {
  public:
+  static constexpr std::size_t kMaxLineBytes = 4096;
+  // What one `frames` or `run` may ask for: a million frames, an hour of game time at most.
+  static constexpr int kMaxFrames = 1'000'000;
+  static constexpr float kMaxRunSeconds = 3600;
+
   explicit Console(ConsoleHost host);
 
   CommandResult Execute(std::string_view line);

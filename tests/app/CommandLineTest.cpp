@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/Console.h"
+#include "app/ScriptRunner.h"
+
 namespace ringroad {
 namespace {
 
@@ -66,6 +69,12 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder + "/ok.scenario") << "frames 1\nexpect scene 0\n";
   std::ofstream(folder + "/blocker") << "a file where a folder should be";
+  std::ofstream(folder + "/huge.scenario") << std::string(ScriptRunner::kMaxScriptBytes + 1, '#');
+  std::ofstream(folder + "/long-line.scenario")
+      << "frames 1\n# " << std::string(Console::kMaxLineBytes, 'x') << "\n";
+  std::ofstream(folder + "/raw-bytes.scenario") << "\x1b[31mteleport\n";
+  std::ofstream(folder + "/long-word.scenario") << std::string(3000, 'w') << "\n";
+  const std::string data = " --data-dir " + folder + "/data";
   const struct {
     std::string arguments;
     int status;
@@ -79,6 +88,19 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
        "missing.scenario:0: cannot read the script"},
       {"--headless --exec " + folder + "/ok.scenario --data-dir " + folder + "/blocker/data", 2,
        "ringroad: "},
+      {"--headless --exec " + folder + data, 2,
+       "ringroad-program-test:0: cannot read the script: it is a folder"},
+      {"--headless --exec /dev/zero" + data, 2,
+       "/dev/zero:0: cannot read the script: it is not a regular file"},
+      {"--headless --exec /proc/self/mem" + data, 2, "/proc/self/mem:0: cannot read the script: "},
+      {"--headless --exec " + folder + "/huge.scenario" + data, 2,
+       "huge.scenario:0: the script is larger than 1024 KiB"},
+      {"--headless --exec " + folder + "/long-line.scenario" + data, 2,
+       "long-line.scenario:2: the line is longer than 4096 bytes: # xxx"},
+      {"--headless --exec " + folder + "/raw-bytes.scenario" + data, 2,
+       "raw-bytes.scenario:1: unknown command \\x1b[31mteleport\n"},
+      {"--headless --exec " + folder + "/long-word.scenario" + data, 2, "unknown command www"},
+      {"--headless --exec " + folder + "/long-word.scenario" + data, 2, "www\u2026\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
