@@ -18,7 +18,7 @@ namespace ringroad {
 
 using namespace console;
 
-Console::Console(ConsoleHost host) : host_(std::move(host)), logMark_(Log::Lines().size()) {}
+Console::Console(ConsoleHost host) : host_(std::move(host)) {}
 
 void Console::Print(std::string_view text) const {
   if (host_.print) host_.print(text);

@@ -66,6 +66,7 @@ class Console {
   void Print(std::string_view text) const;
 
   ConsoleHost host_;
+  // Start-up lines count too: a store moved aside before the script began is still seen.
   std::size_t logMark_ = 0;
 };
 

@@ -2,10 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "app/GameLog.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
-#include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/PrefsError.h"
 
@@ -15,9 +15,6 @@ namespace {
 constexpr int kUsageError = 2;
 
 int RunHeadless(const CommandLine& options, GameSession& session) {
-  Log::SetSink([](const LogLine& line) {
-    std::cout << (line.level == LogLevel::kError ? "error: " : "log: ") << line.text << '\n';
-  });
   ConsoleHost host;
   host.frameSeconds = options.frameSeconds;
   host.print = [](std::string_view text) { std::cout << text << '\n'; };
@@ -54,8 +51,10 @@ int Main(int argc, char** argv) {
                  "pass --data-dir DIR\n";
     return kUsageError;
   }
+  GameLog log;
   try {
     GameSession session(options, *dataFolder);
+    log.KeepIn(*dataFolder);
     return options.headless ? RunHeadless(options, session) : RunWindowed(options, session);
   } catch (const PrefsError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "app/Console.h"
 #include "app/ScriptRunner.h"
@@ -108,6 +109,23 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
     EXPECT_EQ(outcome.status, c.status) << outcome.output;
     EXPECT_NE(outcome.output.find(c.output), std::string::npos) << outcome.output;
   }
+}
+
+TEST(ProgramTest, AStoreMovedAsideAtStartUpIsToldOnStderrInTheLogFileAndToTheScript) {
+  const std::string folder = ::testing::TempDir() + "ringroad-moved-aside-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder + "/data");
+  std::ofstream(folder + "/data/progress.db") << std::string(4096, 'z');
+  std::ofstream(folder + "/seen.scenario") << "expect log moved corrupt\n";
+
+  const Outcome outcome =
+      RunProgram("--headless --exec " + folder + "/seen.scenario --data-dir " + folder + "/data");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("error: progress store: moved corrupt"), std::string::npos)
+      << outcome.output;
+  std::ifstream logFile(folder + "/data/ringroad.log");
+  const std::string logged{std::istreambuf_iterator<char>(logFile), {}};
+  EXPECT_NE(logged.find("error: progress store: moved corrupt"), std::string::npos) << logged;
 }
 
 }  // namespace
