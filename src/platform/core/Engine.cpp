@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/core/EngineClasses.h"
+#include "platform/core/Log.h"
 #include "platform/time/Time.h"
 
 namespace ringroad {
@@ -24,6 +25,7 @@ Engine::Engine() {
   assert(current == nullptr && "one engine at a time");
   current = this;
   Time::Reset();
+  sequences_.SetFailureReport([](std::string_view message) { Log::Error(message); });
   RegisterEngineClasses();
   scenes_.active = Scene{scenes_.nextHandle++, -1, "Untitled"};
 }
