@@ -276,7 +276,7 @@ TEST_F(UiRendererTest, AButtonTintsItsGraphicByItsState) {
 
 TEST_F(UiRendererTest, AnAbsurdFontSizeDrawsAtTheLargestSizeTheScreenShows) {
   auto* text = MakeUi("Label", {0, 0}, {1280, 720})->AddComponent<Text>();
-  text->text = "W";
+  text->text = std::string(1, 'W');  // not "W": GCC 12 warns falsely (-Wrestrict) on it
   text->fontSize = 100000;
   const Pixels pixels = Render(1280, 720);
   int inked = 0, top = -1;
