@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/ConsoleWords.h"
 #include "app/FieldPath.h"
@@ -17,7 +18,7 @@ namespace ringroad {
 
 using namespace console;
 
-Console::Console(ConsoleHost host) : host_(std::move(host)), logMark_(Log::Lines().size()) {}
+Console::Console(ConsoleHost host) : host_(std::move(host)) {}
 
 void Console::Print(std::string_view text) const {
   if (host_.print) host_.print(text);
@@ -64,19 +65,28 @@ CommandResult Console::Load(const Words& words) {
 
 CommandResult Console::Frames(const Words& words) {
   int count;
-  if (words.size() != 2 || !ParseWord(words[1], count) || count < 0) {
-    return Error("usage: frames N (N a whole number, 0 or more)");
+  if (words.size() != 2 || !ParseWord(words[1], count) || count < 0 || count > kMaxFrames) {
+    return Error("usage: frames N (N a whole number from 0 to " + std::to_string(kMaxFrames) + ")");
   }
   return Ok(count);
 }
 
 CommandResult Console::Run(const Words& words) {
   float seconds;
-  if (words.size() != 2 || !ParseWord(words[1], seconds) || !(seconds >= 0) ||
-      !std::isfinite(seconds)) {
-    return Error("usage: run SECONDS");
+  if (words.size() != 2 || !ParseWord(words[1], seconds) || !(seconds > 0) ||
+      seconds > kMaxRunSeconds) {
+    return Error("usage: run SECONDS (more than 0 and at most " +
+                 std::to_string(static_cast<int>(kMaxRunSeconds)) + ")");
   }
-  return Ok(static_cast<int>(std::ceil(seconds / host_.frameSeconds - 1e-4)));
+  // In double, so that a tiny frame duration cannot overflow the count before it is checked.
+  const double frames = std::ceil(static_cast<double>(seconds) / host_.frameSeconds - 1e-4);
+  if (!(frames >= 1) || frames > kMaxFrames) {
+    char told[96];
+    std::snprintf(told, sizeof told, " would be %.6g frames of %.6g s; a run takes 1 to ",
+                  frames > 0 ? frames : 0.0, host_.frameSeconds);
+    return Error("run " + std::string(words[1]) + told + std::to_string(kMaxFrames) + " frames");
+  }
+  return Ok(static_cast<int>(frames));
 }
 
 CommandResult Console::Call(const Words& words) {

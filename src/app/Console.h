@@ -28,6 +28,11 @@ struct ConsoleHost {
 // window loop.
 class Console {
  public:
+  static constexpr std::size_t kMaxLineBytes = 4096;
+  // What one `frames` or `run` may ask for: a million frames, an hour of game time at most.
+  static constexpr int kMaxFrames = 1'000'000;
+  static constexpr float kMaxRunSeconds = 3600;
+
   explicit Console(ConsoleHost host);
 
   CommandResult Execute(std::string_view line);
@@ -61,6 +66,7 @@ class Console {
   void Print(std::string_view text) const;
 
   ConsoleHost host_;
+  // Start-up lines count too: a store moved aside before the script began is still seen.
   std::size_t logMark_ = 0;
 };
 

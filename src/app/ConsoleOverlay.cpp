@@ -61,7 +61,20 @@ void ConsoleOverlay::OnText(std::string_view typed) {
   for (char c : typed) {
     if (c != '`') input_ += c;  // the key that opens the console types nothing
   }
+  // A line holds what the console takes, ending on a whole character.
+  if (input_.size() > Console::kMaxLineBytes) {
+    input_.resize(Console::kMaxLineBytes + 1);
+    EraseLastCharacter();
+  }
   Refresh();
+}
+
+void ConsoleOverlay::EraseLastCharacter() {
+  while (!input_.empty()) {
+    const bool continuation = (static_cast<unsigned char>(input_.back()) & 0xC0) == 0x80;
+    input_.pop_back();
+    if (!continuation) break;
+  }
 }
 
 void ConsoleOverlay::OnKey(KeyCode key, Console& console) {
@@ -80,12 +93,7 @@ void ConsoleOverlay::OnKey(KeyCode key, Console& console) {
       break;
     }
     case KeyCode::Backspace:
-      // Erases a whole UTF-8 character, not just its last byte.
-      while (!input_.empty()) {
-        const bool continuation = (static_cast<unsigned char>(input_.back()) & 0xC0) == 0x80;
-        input_.pop_back();
-        if (!continuation) break;
-      }
+      EraseLastCharacter();
       break;
     case KeyCode::UpArrow:
       if (historyIndex_ > 0) input_ = history_[--historyIndex_];

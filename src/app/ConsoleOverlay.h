@@ -28,6 +28,8 @@ class ConsoleOverlay {
 
  private:
   void Refresh();
+  // A whole UTF-8 character, not just its last byte.
+  void EraseLastCharacter();
   Ref<GameObject> panel_;
   Ref<Text> output_;
   Ref<Text> prompt_;

@@ -10,9 +10,14 @@
 namespace ringroad {
 
 // Feeds a scenario file to the console line by line. It stops at the first failed expect (exit
-// status 1) or script error (2), reporting FILE:LINE: message.
+// status 1) or script error (2), reporting FILE:LINE: message. A script that cannot be read, is
+// not a file, or breaks a size limit is refused as a whole before any line runs.
 class ScriptRunner {
  public:
+  static constexpr std::size_t kMaxScriptBytes = 1 << 20;
+  // Longer messages are cut, so a huge line never floods the terminal.
+  static constexpr std::size_t kMaxMessageBytes = 300;
+
   struct Step {
     int frames = 0;         // frames to run before asking again
     bool finished = false;  // then exitStatus holds
@@ -24,7 +29,8 @@ class ScriptRunner {
 
  private:
   Step Finish(int status);
-  std::filesystem::path file_;
+  void Refuse(std::size_t lineNumber, const std::string& message);
+  std::string printableFile_;
   std::ostream& errors_;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;

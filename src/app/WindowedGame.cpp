@@ -73,6 +73,9 @@ int RunWindowed(const CommandLine& options, GameSession& session) {
     return kUsageError;
   }
   Window& window = *std::get<std::unique_ptr<Window>>(opened);
+  const glm::ivec2 pixels = window.drawableSize();
+  Log::Info("window: " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) + " pixels, " +
+            (window.vsyncActive() ? "paced by vsync" : "paced by the game"));
   auto ui = UiRenderer::Create();
   if (auto* error = std::get_if<std::string>(&ui)) {
     std::cerr << "ringroad: " << *error << '\n';

@@ -2,25 +2,27 @@
 
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "app/GameLog.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
-#include "scenes/GameScenes.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectTable.h"
+#include "platform/core/PrintableText.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/PrefsError.h"
+#include "scenes/GameScenes.h"
 
 namespace ringroad {
 namespace {
 
 constexpr int kUsageError = 2;
+// A fault in the game's own code, caught before it could do harm.
+constexpr int kInternalError = 70;
 
 int RunHeadless(const CommandLine& options, GameSession& session) {
-  Log::SetSink([](const LogLine& line) {
-    std::cout << (line.level == LogLevel::kError ? "error: " : "log: ") << line.text << '\n';
-  });
   ConsoleHost host;
   host.frameSeconds = options.frameSeconds;
   host.print = [](std::string_view text) { std::cout << text << '\n'; };
@@ -61,7 +63,7 @@ int Main(int argc, char** argv) {
   try {
     content = std::make_unique<GameContent>(std::get<std::filesystem::path>(contentFolder));
   } catch (const ContentError& error) {
-    std::cerr << "ringroad: bad content: " << error.what() << '\n';
+    std::cerr << "ringroad: bad content: " << Printable(error.what(), 600) << '\n';
     return kUsageError;
   }
   if (options.checkContent) {
@@ -75,12 +77,17 @@ int Main(int argc, char** argv) {
                  "pass --data-dir DIR\n";
     return kUsageError;
   }
+  GameLog log;
   try {
     GameSession session(options, *dataFolder, *content);
+    log.KeepIn(*dataFolder);
     return options.headless ? RunHeadless(options, session) : RunWindowed(options, session);
   } catch (const PrefsError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
+  } catch (const DeadReference& error) {
+    std::cerr << "ringroad: stopped: " << error.what() << '\n';
+    return kInternalError;
   }
 }
 

@@ -18,7 +18,13 @@ void DemoCollector::OnEnable() {
 }
 
 void DemoCollector::Collect() {
-  if (collected >= static_cast<int>(rings.size())) return;
+  // The count is a field the console may set to anything.
+  if (collected < 0 || collected > static_cast<int>(rings.size())) {
+    Log::Error("demo: collected is " + std::to_string(collected) + ", not a count of 0 to " +
+               std::to_string(rings.size()) + " rings; the lap stops");
+    return;
+  }
+  if (collected == static_cast<int>(rings.size())) return;
   Destroy(rings[collected].Get());
   ++collected;
   const int balance = AddCoins(ringReward);

@@ -4,7 +4,11 @@
 
 #include <sys/wait.h>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
+#include "app/Console.h"
+#include "app/ScriptRunner.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
@@ -68,6 +72,12 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
   const std::string folder = temp.path().string();
   WriteFile(temp.path() / "ok.scenario", "frames 1\nexpect scene 0\n");
   WriteFile(temp.path() / "blocker", "a file where a folder should be");
+  std::ofstream(folder + "/huge.scenario") << std::string(ScriptRunner::kMaxScriptBytes + 1, '#');
+  std::ofstream(folder + "/long-line.scenario")
+      << "frames 1\n# " << std::string(Console::kMaxLineBytes, 'x') << "\n";
+  std::ofstream(folder + "/raw-bytes.scenario") << "\x1b[31mteleport\n";
+  std::ofstream(folder + "/long-word.scenario") << std::string(3000, 'w') << "\n";
+  const std::string data = " --data-dir " + folder + "/data";
   const struct {
     std::string arguments;
     int status;
@@ -81,6 +91,19 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
        "missing.scenario:0: cannot read the script"},
       {"--headless --exec " + folder + "/ok.scenario --data-dir " + folder + "/blocker/data", 2,
        "ringroad: "},
+      {"--headless --exec " + folder + data, 2,
+       "ringroad-program-test:0: cannot read the script: it is a folder"},
+      {"--headless --exec /dev/zero" + data, 2,
+       "/dev/zero:0: cannot read the script: it is not a regular file"},
+      {"--headless --exec /proc/self/mem" + data, 2, "/proc/self/mem:0: cannot read the script: "},
+      {"--headless --exec " + folder + "/huge.scenario" + data, 2,
+       "huge.scenario:0: the script is larger than 1024 KiB"},
+      {"--headless --exec " + folder + "/long-line.scenario" + data, 2,
+       "long-line.scenario:2: the line is longer than 4096 bytes: # xxx"},
+      {"--headless --exec " + folder + "/raw-bytes.scenario" + data, 2,
+       "raw-bytes.scenario:1: unknown command \\x1b[31mteleport\n"},
+      {"--headless --exec " + folder + "/long-word.scenario" + data, 2, "unknown command www"},
+      {"--headless --exec " + folder + "/long-word.scenario" + data, 2, "www\u2026\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -88,6 +111,23 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
     EXPECT_EQ(outcome.status, c.status) << outcome.output;
     EXPECT_NE(outcome.output.find(c.output), std::string::npos) << outcome.output;
   }
+}
+
+TEST(ProgramTest, AStoreMovedAsideAtStartUpIsToldOnStderrInTheLogFileAndToTheScript) {
+  const std::string folder = ::testing::TempDir() + "ringroad-moved-aside-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder + "/data");
+  std::ofstream(folder + "/data/progress.db") << std::string(4096, 'z');
+  std::ofstream(folder + "/seen.scenario") << "expect log moved corrupt\n";
+
+  const Outcome outcome =
+      RunProgram("--headless --exec " + folder + "/seen.scenario --data-dir " + folder + "/data");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("error: progress store: moved corrupt"), std::string::npos)
+      << outcome.output;
+  std::ifstream logFile(folder + "/data/ringroad.log");
+  const std::string logged{std::istreambuf_iterator<char>(logFile), {}};
+  EXPECT_NE(logged.find("error: progress store: moved corrupt"), std::string::npos) << logged;
 }
 
 }  // namespace

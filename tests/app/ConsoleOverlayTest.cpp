@@ -56,5 +56,12 @@ TEST_F(ConsoleOverlayTest, HistoryWalksBackAndForthAndEditingErasesWholeCharacte
   EXPECT_FALSE(overlay.visible());
 }
 
+TEST_F(ConsoleOverlayTest, ALineStopsAtTheConsolesLimitOnAWholeCharacter) {
+  overlay.Toggle();
+  overlay.OnText(std::string(Console::kMaxLineBytes - 1, 'x'));
+  overlay.OnText("\xc3\xa9yz");
+  EXPECT_EQ(Shown("ConsolePrompt"), "> " + std::string(Console::kMaxLineBytes - 1, 'x') + "_");
+}
+
 }  // namespace
 }  // namespace ringroad

@@ -122,6 +122,15 @@ TEST_F(ConsoleTest, CommandsAnswerAsScriptsExpect) {
       {"screenshot shot", Status::kError, "needs a window"},
       {"pref set Coins", Status::kError, "usage: pref set KEY INT"},
       {"teleport", Status::kError, "unknown command teleport"},
+      {"frames -1", Status::kError, "usage: frames N (N a whole number from 0 to 1000000)"},
+      {"frames 1000001", Status::kError, "from 0 to 1000000"},
+      {"frames 99999999999", Status::kError, "from 0 to 1000000"},
+      {"run 1e30", Status::kError, "usage: run SECONDS (more than 0 and at most 3600)"},
+      {"run 40000000", Status::kError, "at most 3600"},
+      {"run 0", Status::kError, "more than 0"},
+      {"run -1", Status::kError, "more than 0"},
+      {"run nan", Status::kError, "more than 0"},
+      {"run 1e-9", Status::kError, "run 1e-9 would be 0 frames of 0.0166667 s"},
       {"quit", Status::kQuit, ""},
   };
   for (const Case& c : cases) {
@@ -163,6 +172,15 @@ TEST_F(ConsoleTest, FramesAreLeftToTheDriver) {
   EXPECT_EQ(Run("frames 12").framesToRun, 12);
   EXPECT_EQ(Run("run 1").framesToRun, 60);
   EXPECT_EQ(Run("run 0.01").framesToRun, 1);
+  EXPECT_EQ(Run("run 3600").framesToRun, 216000);
+}
+
+TEST_F(ConsoleTest, ARunOfTooManyTinyFramesIsRefused) {
+  Console tiny(ConsoleHost{1e-30f, {}, {}});
+  const CommandResult result = tiny.Execute("run 0.001");
+  EXPECT_EQ(result.status, Status::kError);
+  EXPECT_EQ(result.message,
+            "run 0.001 would be 1e+27 frames of 1e-30 s; a run takes 1 to 1000000 frames");
 }
 
 TEST_F(ConsoleTest, LogExpectationsSeeOnlyLinesSinceTheLastClear) {

@@ -3,3 +3,8 @@
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n";
 }
+
+// The forgiven leaks are known; listing them after every run would only bury the real output.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}

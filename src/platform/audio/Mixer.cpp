@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/audio/QuietAlsa.h"
+#include "platform/audio/SoundHardware.h"
 #include "platform/core/Log.h"
 
 namespace ringroad {
@@ -28,8 +30,11 @@ std::unique_ptr<Mixer> Mixer::Open(const MixerOptions& options) {
   wanted.userdata = mixer.get();
 
   // Audio starts on its own: a missing sound device must not stop the window from opening.
-  mixer->ownsSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (mixer->ownsSubsystem_) mixer->device_ = OpenDevice(wanted);
+  if (!SoundHardware::OfThisMachine().surelyAbsent()) {
+    QuietAlsa();
+    mixer->ownsSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (mixer->ownsSubsystem_) mixer->device_ = OpenDevice(wanted);
+  }
   if (mixer->device_ == 0) {
     SDL_AudioQuit();
     if (SDL_AudioInit("dummy") == 0) mixer->device_ = OpenDevice(wanted);

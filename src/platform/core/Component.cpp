@@ -73,7 +73,8 @@ void Component::StartSequence(Sequence sequence) {
                " is not active, so the sequence does not start");
     return;
   }
-  Engine::Instance().sequences().Start(id().Packed(), std::move(sequence));
+  Engine::Instance().sequences().Start(id().Packed(), class_->name + " on " + gameObject_->name(),
+                                       std::move(sequence));
 }
 
 void Component::StopAllSequences() {

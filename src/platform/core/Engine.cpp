@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/core/EngineClasses.h"
+#include "platform/core/Log.h"
 #include "platform/time/Time.h"
 
 namespace ringroad {
@@ -26,6 +27,7 @@ Engine::Engine() {
   current = this;
   HierarchyChanged();
   Time::Reset();
+  sequences_.SetFailureReport([](std::string_view message) { Log::Error(message); });
   RegisterEngineClasses();
   scenes_.active = Scene{scenes_.nextHandle++, -1, "Untitled"};
 }
@@ -77,7 +79,7 @@ void Engine::Frame(float realSeconds) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     for (EngineSystem* system : systems_) system->FixedStep(Time::kFixedDeltaTime);
   }
-  Time::fixedStepFraction = fixedAccumulator_ / Time::kFixedDeltaTime;
+  Time::SetFixedStepFraction(fixedAccumulator_ / Time::kFixedDeltaTime);
 
   RunStarts();
   for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {

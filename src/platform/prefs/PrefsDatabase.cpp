@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/prefs/SqliteError.h"
 
 namespace ringroad {
@@ -9,6 +15,39 @@ namespace {
 
 constexpr int kApplicationId = 0x52677264;  // "Rgrd"
 constexpr int kSchemaVersion = 1;
+
+// The game's reading of a stored value, and what made it differ from the file (or nothing).
+struct StoredInt {
+  int value = 0;
+  const char* problem = nullptr;
+};
+
+int ClampToInt(double value) {
+  return static_cast<int>(std::clamp(value, double{INT_MIN}, double{INT_MAX}));
+}
+
+// Other tools may have written anything into the file: text, blobs, NULL, decimals, 64-bit
+// numbers. The game reads each as the nearest int, nothing as 0.
+StoredInt ReadStoredInt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 stored = sqlite3_column_int64(row, column);
+      if (stored >= INT_MIN && stored <= INT_MAX) return {static_cast<int>(stored)};
+      return {stored < 0 ? INT_MIN : INT_MAX, "is beyond the 32-bit range"};
+    }
+    case SQLITE_FLOAT: {
+      const double stored = sqlite3_column_double(row, column);
+      if (std::isnan(stored)) return {0, "is not a number"};
+      return {ClampToInt(std::trunc(stored)), "is a decimal"};
+    }
+    case SQLITE_TEXT:
+      return {0, "is text"};
+    case SQLITE_BLOB:
+      return {0, "is a blob"};
+    default:
+      return {0, "is NULL"};
+  }
+}
 
 }  // namespace
 
@@ -53,7 +92,12 @@ PrefsValues PrefsDatabase::ReadAll() {
   while ((stepped = sqlite3_step(select.get())) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
     const std::string_view key(text ? text : "", sqlite3_column_bytes(select.get(), 0));
-    values.insert_or_assign(std::string(key), sqlite3_column_int(select.get(), 1));
+    const StoredInt stored = ReadStoredInt(select.get(), 1);
+    if (stored.problem) {
+      Log::Error("progress store: the value of key \"" + Printable(key) + "\" " + stored.problem +
+                 "; read as " + std::to_string(stored.value));
+    }
+    values.insert_or_assign(std::string(key), stored.value);
   }
   if (stepped != SQLITE_DONE) Fail(stepped);
   return values;

@@ -36,4 +36,10 @@ void NextFrame::await_suspend(Sequence::Handle self) const noexcept {
   self.promise().slot->Wait(WaitClock::kFrame, 0);
 }
 
+void WaitUntil::await_suspend(Sequence::Handle self) const {
+  SequenceSlot& slot = *self.promise().slot;
+  slot.Wait(WaitClock::kCondition, 0);
+  slot.condition = condition;
+}
+
 }  // namespace ringroad

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace ringroad {
@@ -9,7 +10,8 @@ namespace ringroad {
 struct SequenceSlot;
 
 // A timed sequence of steps and waits: a lazy, move-only coroutine started by a SequenceRunner,
-// which owns it from then on. `co_await` another Sequence runs it to its end before going on.
+// which owns it from then on. `co_await` another Sequence runs it to its end before going on; an
+// exception a child lets out goes on up through its parent.
 class Sequence {
  public:
   struct promise_type {
@@ -82,6 +84,15 @@ struct RealSeconds {
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle self) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+// Waits until the condition holds, asking it once a frame from the next frame on.
+struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> holds) : condition(std::move(holds)) {}
+  std::function<bool()> condition;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle self) const;
   void await_resume() const noexcept {}
 };
 

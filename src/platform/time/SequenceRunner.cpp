@@ -11,24 +11,44 @@ double ClockNow(WaitClock clock) {
   return clock == WaitClock::kReal ? Time::realtimeSinceStartup : Time::time;
 }
 
+// Throws what a wait's condition throws.
 bool IsDue(const SequenceSlot& slot) {
   // Every wait lasts at least until the next frame, as a zero-second wait does in engines.
   if (Time::frameCount <= slot.suspendedFrame) return false;
-  return slot.clock == WaitClock::kFrame || ClockNow(slot.clock) >= slot.wakeAt;
+  switch (slot.clock) {
+    case WaitClock::kFrame:
+      return true;
+    case WaitClock::kCondition:
+      return slot.condition();
+    default:
+      return ClockNow(slot.clock) >= slot.wakeAt;
+  }
+}
+
+std::string Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& thrown) {
+    return thrown.what();
+  } catch (...) {
+    return "an exception that is not a std::exception";
+  }
 }
 
 }  // namespace
 
 void SequenceSlot::Wait(WaitClock waitClock, double seconds) {
   clock = waitClock;
+  condition = nullptr;
   wakeAt = ClockNow(waitClock) + seconds;
   suspendedFrame = Time::frameCount;
 }
 
-void SequenceRunner::Start(OwnerId owner, Sequence sequence) {
+void SequenceRunner::Start(OwnerId owner, std::string ownerName, Sequence sequence) {
   if (sequence.done()) return;
   auto slot = std::make_unique<SequenceSlot>();
   slot->owner = owner;
+  slot->ownerName = std::move(ownerName);
   slot->current = sequence.handle();
   sequence.handle().promise().slot = slot.get();
   slot->root = std::move(sequence);
@@ -63,7 +83,14 @@ void SequenceRunner::Tick() {
   const std::size_t count = slots_.size();
   for (std::size_t i = 0; i < count; ++i) {
     SequenceSlot& slot = *slots_[i];
-    if (!slot.stopped && IsDue(slot)) Resume(slot);
+    if (slot.stopped) continue;
+    bool due = false;
+    try {
+      due = IsDue(slot);
+    } catch (...) {
+      Fail(slot, std::current_exception());
+    }
+    if (due) Resume(slot);
   }
   --depth_;
   Sweep();
@@ -82,9 +109,18 @@ void SequenceRunner::Resume(SequenceSlot& slot) {
   --depth_;
   if (slot.stopped) slot.root = Sequence();
   if (slot.root.done() && slot.root.handle()) {
-    std::exception_ptr error = slot.root.handle().promise().error;
+    const std::exception_ptr error = slot.root.handle().promise().error;
     slot.stopped = true;
-    if (error) std::rethrow_exception(error);
+    if (error) Fail(slot, error);
+  }
+}
+
+void SequenceRunner::Fail(SequenceSlot& slot, const std::exception_ptr& error) {
+  slot.stopped = true;
+  slot.root = Sequence();
+  if (reportFailure_) {
+    reportFailure_(slot.ownerName +
+                   ": a sequence step failed, so the sequence ends: " + Describe(error));
   }
 }
 

@@ -27,8 +27,16 @@ class Text : public Component {
 
   static void Reflect(ClassBuilder<Text>& reg);
 
+  static constexpr int kMinFontSize = 1;
+  // A line as tall as the reference screen; text any larger could not be seen whole.
+  static constexpr int kMaxFontSize = 720;
+
+  // The size drawn, fontSize brought into kMinFontSize..kMaxFontSize.
+  int shownFontSize() const;
+  void SetFontSize(int size);
+
   std::string text;
-  int fontSize = 14;  // reference pixels
+  int fontSize = 14;  // reference pixels; scenes set it directly, so it is clamped where read
   glm::vec4 color{1.0f};
   TextAnchor alignment = TextAnchor::MiddleCenter;
 };

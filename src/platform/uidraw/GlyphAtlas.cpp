@@ -39,6 +39,8 @@ glm::vec2 GlyphAtlas::whiteUv() const {
 }
 
 const GlyphAtlas::Entry* GlyphAtlas::Get(const Font& font, int glyph, int pixelSize) {
+  // A glyph too large to fit is never rasterised: at absurd sizes that alone takes seconds.
+  if (pixelSize < 1 || pixelSize > largestPixelSize()) return nullptr;
   const std::uint64_t key =
       (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint32_t>(glyph);
   if (auto it = entries_.find(key); it != entries_.end()) return &it->second;

@@ -25,7 +25,10 @@ class GlyphAtlas {
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  // The baked glyph, baking it now if needed; null when the atlas has no room left for it.
+  // The largest size baked: a quarter of the texture's side, so even a tall glyph fits.
+  int largestPixelSize() const { return size_ / 4; }
+  // The baked glyph, baking it now if needed; null when the atlas has no room left for it or the
+  // size is past largestPixelSize().
   const Entry* Get(const Font& font, int glyph, int pixelSize);
   // Forgets every glyph; what was drawn from the old ones must be drawn already.
   void Clear();

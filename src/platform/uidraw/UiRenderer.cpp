@@ -124,7 +124,8 @@ void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint)
 
 void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint) {
   if (text.text.empty()) return;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale_)));
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(text.shownFontSize() * scale_)), 1,
+                                   atlas_.largestPixelSize());
   const glm::vec4 color = text.color * tint;
   for (const PlacedGlyph& placed : LayOutText(font_, text.text, pixelSize, rect, text.alignment)) {
     const GlyphAtlas::Entry* entry = atlas_.Get(font_, placed.glyph, pixelSize);

@@ -43,6 +43,53 @@ TEST(PrefsStore, ValuesSurviveReopening) {
   for (const auto& [key, value] : written) EXPECT_EQ(reopened.GetInt(key, 99), value) << key;
 }
 
+struct StoredCase {
+  const char* name;
+  const char* sqlValue;  // as another tool may have written it
+  int read;
+  const char* logged;  // empty when the value is the game's own
+};
+
+void PrintTo(const StoredCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class StoredValueTest : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredValueTest, IsReadAsThe32BitIntNearestToItWithOneLineNamingTheKey) {
+  const StoredCase& c = GetParam();
+  TempDir temp;
+  { PrefsStore created(temp.path()); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((temp.path() / "progress.db").c_str(), &other), SQLITE_OK);
+  const std::string insert = std::string("INSERT INTO prefs VALUES('Coins', ") + c.sqlValue + ")";
+  ASSERT_EQ(sqlite3_exec(other, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  Log::Clear();
+  PrefsStore store(temp.path());
+  EXPECT_EQ(store.GetInt("Coins", 99), c.read);
+  if (*c.logged == '\0') {
+    EXPECT_TRUE(Log::Lines().empty());
+  } else {
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines()[0].text, std::string("progress store: the value of key \"Coins\" ") +
+                                        c.logged + "; read as " + std::to_string(c.read));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredValueTest,
+    ::testing::Values(
+        StoredCase{"Whole", "42", 42, ""}, StoredCase{"WholeDecimal", "7.0", 7, ""},
+        StoredCase{"Text", "'lots'", 0, "is text"}, StoredCase{"Blob", "x'0102'", 0, "is a blob"},
+        StoredCase{"Null", "NULL", 0, "is NULL"}, StoredCase{"Decimal", "3.75", 3, "is a decimal"},
+        StoredCase{"NegativeDecimal", "-3.75", -3, "is a decimal"},
+        StoredCase{"HugeDecimal", "1e300", INT_MAX, "is a decimal"},
+        StoredCase{"Largest64Bit", "9223372036854775807", INT_MAX, "is beyond the 32-bit range"},
+        StoredCase{"Smallest64Bit", "-9223372036854775808", INT_MIN, "is beyond the 32-bit range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PrefsStore, FoldsTheLogOnlyWhenAsked) {
   TempDir temp;
   PrefsStore store(temp.path());

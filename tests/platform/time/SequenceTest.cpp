@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,11 +89,35 @@ class Storyteller : public Component {
     co_await ActOnItself(std::move(act));
     Say("never");
   }
+  Sequence AwaitFlag(const bool& flag, int& asked) {
+    co_await WaitUntil([&] {
+      ++asked;
+      return flag;
+    });
+    Say("flag");
+  }
+  Sequence ThrowAtOnce() {
+    Boom();
+    co_return;
+  }
+  Sequence ThrowAfterAWait() {
+    co_await NextFrame{};
+    Boom();
+  }
+  Sequence ThrowFromAChild() {
+    co_await ThrowAfterAWait();
+    Say("never");
+  }
+  Sequence ThrowFromACondition() {
+    co_await WaitUntil([]() -> bool { throw std::runtime_error("boom"); });
+    Say("never");
+  }
 
  private:
   void Say(const std::string& what) {
     said_.push_back(what + "@" + std::to_string(Time::frameCount));
   }
+  static void Boom() { throw std::runtime_error("boom"); }
   std::vector<std::string>& said_;
   bool tellInAwake_;
 };
@@ -164,6 +189,20 @@ TEST_F(SequenceTest, StoppingItWhileItWaitsInsideAChildFreesBoth) {
   EXPECT_EQ(engine.sequences().RunningCount(), 0u);
 }
 
+TEST_F(SequenceTest, WaitUntilAsksItsConditionOnceAFrameFromTheNextOneOn) {
+  bool flag = false;
+  int asked = 0;
+  teller->StartSequence(teller->AwaitFlag(flag, asked));
+  EXPECT_EQ(asked, 0);
+  Frames(3);
+  EXPECT_EQ(asked, 3);
+  flag = true;
+  Frames(2);
+  EXPECT_EQ(asked, 4);
+  EXPECT_THAT(said, ElementsAre("flag@4"));
+  EXPECT_EQ(engine.sequences().RunningCount(), 0u);
+}
+
 TEST_F(SequenceTest, AComponentMayStartOneFromItsAwake) {
   GameObject::Create("Announcer")->AddComponent<Storyteller>(said, true);
   Frames(2);
@@ -221,6 +260,37 @@ INSTANTIATE_TEST_SUITE_P(Acts, SequenceActingOnItselfTest,
                                            SelfCase{"StopsAll", false, StopAll},
                                            SelfCase{"StopsAllFromAChild", true, StopAll}),
                          CaseName());
+
+struct ThrowCase {
+  const char* name;
+  std::function<Sequence(Storyteller&)> sequence;
+};
+
+void PrintTo(const ThrowCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class SequenceThrowTest : public SequenceTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(SequenceThrowTest, EndsThatSequenceWithALogLineAndTheOthersGoOn) {
+  teller->StartSequence(teller->GameWait(1.0f));
+  teller->StartSequence(GetParam().sequence(*teller));
+  ASSERT_NO_THROW(Frames(6));
+  EXPECT_THAT(said, ElementsAre("game@4"));
+  EXPECT_EQ(engine.sequences().RunningCount(), 0u);
+  ASSERT_EQ(Log::Lines().size(), 1u);
+  EXPECT_EQ(Log::Lines()[0].level, LogLevel::kError);
+  EXPECT_EQ(Log::Lines()[0].text,
+            "Storyteller on Teller: a sequence step failed, so the sequence ends: boom");
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, SequenceThrowTest,
+                         ::testing::Values(ThrowCase{"AtOnce", &Storyteller::ThrowAtOnce},
+                                           ThrowCase{"AfterAWait", &Storyteller::ThrowAfterAWait},
+                                           ThrowCase{"FromAChild", &Storyteller::ThrowFromAChild},
+                                           ThrowCase{"FromACondition",
+                                                     &Storyteller::ThrowFromACondition}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StopCase {
   const char* name;

@@ -275,6 +275,23 @@ TEST_F(UiRendererTest, AButtonTintsItsGraphicByItsState) {
   }
 }
 
+TEST_F(UiRendererTest, AnAbsurdFontSizeDrawsAtTheLargestSizeTheScreenShows) {
+  auto* text = MakeUi("Label", {0, 0}, {1280, 720})->AddComponent<Text>();
+  text->text = std::string(1, 'W');  // not "W": GCC 12 warns falsely (-Wrestrict) on it
+  text->fontSize = 100000;
+  const Pixels pixels = Render(1280, 720);
+  int inked = 0, top = -1;
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      if (!Lit(pixels.at(x, y))) continue;
+      ++inked;
+      top = y;
+    }
+  }
+  EXPECT_GT(inked, 10000) << "the glyph is drawn, not dropped";
+  EXPECT_LT(top, 719) << "and whole, not cut by the window's edge";
+}
+
 TEST_F(UiRendererTest, AFullGlyphAtlasStartsOverWithoutSpoilingTheFrame) {
   // Each line alone fits a 256-texel atlas at this size; both together do not.
   GameObject* top = MakeUi("Top", {0, 150}, {1200, 200});
