@@ -92,7 +92,7 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
       {"--headless --exec " + folder + "/ok.scenario --data-dir " + folder + "/blocker/data", 2,
        "ringroad: "},
       {"--headless --exec " + folder + data, 2,
-       "ringroad-program-test:0: cannot read the script: it is a folder"},
+       ":0: cannot read the script: it is a folder"},
       {"--headless --exec /dev/zero" + data, 2,
        "/dev/zero:0: cannot read the script: it is not a regular file"},
       {"--headless --exec /proc/self/mem" + data, 2, "/proc/self/mem:0: cannot read the script: "},

@@ -8,8 +8,9 @@
 namespace ringroad {
 
 GlCanvas::GlCanvas() {
-  // Two rasteriser threads keep parallel test runs from starving each other.
-  setenv("LP_NUM_THREADS", "2", 0);
+  // One rasteriser thread keeps parallel test runs from starving each other, and leaves no idle
+  // workers for LeakSanitizer's exit-time scan to trip over (it crashed on them under CTest).
+  setenv("LP_NUM_THREADS", "1", 0);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
