@@ -206,5 +206,83 @@ TEST_F(ClassRegistryTest, TwoClassesCannotShareAName) {
   EXPECT_THROW(ClassRegistry::Instance().Ensure<Impostor>(), std::logic_error);
 }
 
+// A base with fields and an operation, and a subclass that adds its own.
+struct Engine3 {
+  float throttle = 0;
+};
+class Vehicle : public Component {
+  RINGROAD_CLASS(Vehicle)
+
+ public:
+  static void Reflect(ClassBuilder<Vehicle>& reg) {
+    reg.Field("speed", &Vehicle::speed);
+    reg.Field("input.throttle", &Vehicle::input, &Engine3::throttle);
+    reg.Method("Honk", &Vehicle::Honk);
+    reg.Method("Tow", &Vehicle::Tow);
+  }
+  void Honk() { ++honks; }
+  void Tow(Ref<GameObject> car) { towed = car; }
+  float speed = 0;
+  Engine3 input;
+  int honks = 0;
+  Ref<GameObject> towed;
+};
+class Truck : public Vehicle {
+  RINGROAD_SUBCLASS(Truck, Vehicle)
+
+ public:
+  static void Reflect(ClassBuilder<Truck>& reg) { reg.Field("load", &Truck::load); }
+  int load = 0;
+};
+
+TEST_F(ClassRegistryTest, ASubclassInheritsItsBasesFieldsAndOperationsAndCountsAsOne) {
+  auto* truck = GameObject::Create("Truck")->AddComponent<Truck>();
+  const ClassInfo& info = truck->classInfo();
+  const ClassInfo& base = *ClassRegistry::Instance().Find("Vehicle");
+  EXPECT_TRUE(info.IsA(base));
+  ASSERT_NE(info.FindField("speed"), nullptr);
+  ASSERT_TRUE(info.FindField("input.throttle")->set(truck, Value(0.75f)));
+  EXPECT_EQ(truck->input.throttle, 0.75f) << "a nested field needs no accessor of its own";
+  CallOperation(info, *info.FindMethod("Honk"), truck, {});
+  EXPECT_EQ(truck->honks, 1);
+  EXPECT_EQ(Engine::Instance().FindComponentOfClass(base), truck);
+  EXPECT_EQ(Engine::Instance().CountComponentsOfClass(base), 1);
+}
+
+TEST_F(ClassRegistryTest, CallsAreCheckedOnceForCountAndTypes) {
+  auto* car = GameObject::Create("Car")->AddComponent<Vehicle>();
+  const ClassInfo& info = car->classInfo();
+  const MethodInfo& tow = *info.FindMethod("Tow");
+  auto error = [&](std::vector<Value> args) {
+    auto result = CallOperation(info, tow, car, args);
+    return std::holds_alternative<std::string>(result) ? std::get<std::string>(result) : "";
+  };
+  EXPECT_EQ(error({}), "Vehicle.Tow takes 1 arguments, not 0");
+  EXPECT_EQ(error({Value(3)}), "argument 1 of Vehicle.Tow must be a GameObject, not 3");
+  EXPECT_EQ(error({Value(&garage->gameObject())}), "");
+  EXPECT_EQ(car->towed.Get(), &garage->gameObject());
+}
+
+TEST_F(ClassRegistryTest, AValueOutlivingItsObjectReadsAsNoObject) {
+  GameObject* wreck = GameObject::Create("Wreck");
+  const Value held(wreck);
+  Object::Destroy(wreck);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(held.object(), nullptr);
+  EXPECT_EQ(FormatValue(held), "none");
+}
+
+TEST_F(ClassRegistryTest, ReachingThroughADeadReferenceStopsNamingWhatItWas) {
+  Ref<Garage> ref = garage;
+  Object::Destroy(&garage->gameObject());
+  try {
+    ref->coins = 1;
+    FAIL() << "no stop";
+  } catch (const DeadReference& error) {
+    EXPECT_STREQ(error.what(),
+                 "reached through a reference to Garage on 'Garage', which is destroyed");
+  }
+}
+
 }  // namespace
 }  // namespace ringroad

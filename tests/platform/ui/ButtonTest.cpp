@@ -18,8 +18,11 @@ class Shop : public Component {
   void AddCoins(int amount) { coins += amount; }
   void SetSpeed(float value) { speed = value; }
   void Open() { ++opened; }
+  void Deliver(Ref<GameObject> to) { deliveredTo = to ? to->name() : "nobody"; }
+  std::string deliveredTo;
 
   static void Reflect(ClassBuilder<Shop>& reg) {
+    reg.Method("Deliver", &Shop::Deliver);
     reg.Method("AddCoins", &Shop::AddCoins);
     reg.Method("SetSpeed", &Shop::SetSpeed);
     reg.Method("Open", &Shop::Open);
@@ -101,6 +104,17 @@ TEST_F(ButtonTest, ADestroyedTargetIsSkippedSilently) {
   engine.Frame(1.0f / 60);
   button->Click();
   EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(ButtonTest, AnObjectArgumentDestroyedAfterBindingArrivesAsNoObject) {
+  GameObject* garage = GameObject::Create("Garage");
+  button->onClick.AddCall(shop, "Deliver", {Value(garage)});
+  button->Click();
+  EXPECT_EQ(shop->deliveredTo, "Garage");
+  Object::Destroy(garage);
+  engine.Frame(1.0f / 60);
+  button->Click();
+  EXPECT_EQ(shop->deliveredTo, "nobody");
 }
 
 }  // namespace
