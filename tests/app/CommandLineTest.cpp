@@ -130,5 +130,66 @@ TEST(ProgramTest, AStoreMovedAsideAtStartUpIsToldOnStderrInTheLogFileAndToTheScr
   EXPECT_NE(logged.find("error: progress store: moved corrupt"), std::string::npos) << logged;
 }
 
+// A copy of the game's content with one file replaced.
+std::filesystem::path ContentWith(const TempDir& temp, const std::string& file,
+                                  const std::string& text) {
+  const std::filesystem::path copy = temp.path() / "content";
+  std::filesystem::copy(RINGROAD_SOURCE_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
+  WriteFile(copy / file, text);
+  return copy;
+}
+
+TEST(ProgramTest, BadContentStopsTheGameBeforeAnySceneRuns) {
+  EXPECT_EQ(RunProgram("--check-content").status, 0);
+  const std::string vehicles = ReadFile(std::filesystem::path(RINGROAD_SOURCE_CONTENT_DIR) /
+                                        "vehicles.json");
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = vehicles;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::size_t mass = vehicles.find("\"mass\": ") + 8;
+  const std::string massValue = vehicles.substr(mass, vehicles.find_first_of(",}", mass) - mass);
+  const struct {
+    const char* name;
+    std::string file;
+    std::string text;
+    std::string says;
+  } cases[] = {
+      {"bad type", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": \"heavy\""), "mass"},
+      {"negative mass", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": -5"), "mass"},
+      {"huge number", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": 1e400"), "vehicles.json"},
+      {"truncated", "vehicles.json", vehicles.substr(0, vehicles.size() / 2), "vehicles.json:"},
+      {"misspelt operation", "prefabs/panel-button.json",
+       R"({"name": "B", "components": [{"class": "Button", "onClick": [{"target": "B", "operation": "Clik"}]}]})",
+       "panel-button.json: /components/0/onClick/0/operation"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir temp;
+    const std::filesystem::path content = ContentWith(temp, c.file, c.text);
+    for (const std::string& run : {std::string("--check-content"),
+                                   "--headless --exec " + (temp.path() / "none").string()}) {
+      const Outcome outcome = RunProgram(run + " --content-dir " + content.string() +
+                                         " --data-dir " + (temp.path() / "data").string());
+      EXPECT_EQ(outcome.status, 2) << outcome.output;
+      EXPECT_NE(outcome.output.find("ringroad: bad content: "), std::string::npos) << outcome.output;
+      EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    }
+  }
+  const TempDir empty;
+  EXPECT_EQ(RunProgram("--check-content --content-dir " + empty.path().string()).status, 2);
+}
+
+TEST(ProgramTest, TheTestCourseTakesItsOpponentCount) {
+  const TempDir temp;
+  WriteFile(temp.path() / "course.scenario", "frames 2\nexpect count AiDriver 20\nrun 2\n");
+  const Outcome outcome = RunProgram("--headless --course test --opponents 20 --exec " +
+                                     (temp.path() / "course.scenario").string() + " --data-dir " +
+                                     (temp.path() / "data").string());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(RunProgram("--opponents 101").status, 2);
+}
+
 }  // namespace
 }  // namespace ringroad

@@ -181,6 +181,9 @@ VehicleCatalogResult ParseVehicleCatalog(std::string_view text, std::string_view
   } catch (const json::parse_error& error) {
     result.error = std::string(source) + ":" + Position(text, error.byte) + ": " + Reason(error);
     return result;
+  } catch (const json::out_of_range&) {
+    result.error = std::string(source) + ": a number is too large to hold";
+    return result;
   }
   try {
     result.catalog = Catalog(document);

@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalog{"SyntaxError", "{\n  \"classes\": {},\n  \"vehicles\": [,]\n}",
                    "vehicles.json:3:16: syntax error while parsing value - unexpected ','; "
                    "expected '[', '{', or a literal"},
+        BadCatalog{"NumberTooLargeForADouble",
+                   Document(R"("name": "Sparrow", "class": "light", "tuning": {"mass": 1e400},)" +
+                            kColoursAndBody),
+                   "vehicles.json: a number is too large to hold"},
         BadCatalog{"MissingClass", Document(R"("name": "Sparrow", )" + kColoursAndBody),
                    "vehicles.json: /vehicles/0: missing field \"class\""},
         BadCatalog{"UnknownClass",
