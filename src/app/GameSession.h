@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "scenes/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/GameContent.h"
 
 namespace ringroad {
 

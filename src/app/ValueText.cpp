@@ -1,7 +1,7 @@
 #include "app/ValueText.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/core/Object.h"

@@ -24,8 +24,8 @@ void OpponentSpawner::Awake() {
   for (int i = 0; i < made; ++i) {
     const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(made);
     const float distance = radius + radiusStep * static_cast<float>(i % 3);
-    const Vector3 place = transform().position() +
-                          Vector3(distance * std::sin(angle), 0, distance * std::cos(angle));
+    const Vector3 place =
+        transform().position() + Vector3(distance * std::sin(angle), 0, distance * std::cos(angle));
     const Prefab& prefab = opponents[static_cast<std::size_t>(i) % opponents.size()];
     GameObject* opponent =
         Instantiate(prefab, place, EulerDegrees({0, glm::degrees(angle) + 180, 0}));

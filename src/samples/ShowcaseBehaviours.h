@@ -2,8 +2,8 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Prefab.h"
 #include "platform/core/Component.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Light.h"

@@ -91,8 +91,7 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
        "missing.scenario:0: cannot read the script"},
       {"--headless --exec " + folder + "/ok.scenario --data-dir " + folder + "/blocker/data", 2,
        "ringroad: "},
-      {"--headless --exec " + folder + data, 2,
-       ":0: cannot read the script: it is a folder"},
+      {"--headless --exec " + folder + data, 2, ":0: cannot read the script: it is a folder"},
       {"--headless --exec /dev/zero" + data, 2,
        "/dev/zero:0: cannot read the script: it is not a regular file"},
       {"--headless --exec /proc/self/mem" + data, 2, "/proc/self/mem:0: cannot read the script: "},
@@ -134,15 +133,16 @@ TEST(ProgramTest, AStoreMovedAsideAtStartUpIsToldOnStderrInTheLogFileAndToTheScr
 std::filesystem::path ContentWith(const TempDir& temp, const std::string& file,
                                   const std::string& text) {
   const std::filesystem::path copy = temp.path() / "content";
-  std::filesystem::copy(RINGROAD_SOURCE_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(RINGROAD_SOURCE_CONTENT_DIR, copy,
+                        std::filesystem::copy_options::recursive);
   WriteFile(copy / file, text);
   return copy;
 }
 
 TEST(ProgramTest, BadContentStopsTheGameBeforeAnySceneRuns) {
   EXPECT_EQ(RunProgram("--check-content").status, 0);
-  const std::string vehicles = ReadFile(std::filesystem::path(RINGROAD_SOURCE_CONTENT_DIR) /
-                                        "vehicles.json");
+  const std::string vehicles =
+      ReadFile(std::filesystem::path(RINGROAD_SOURCE_CONTENT_DIR) / "vehicles.json");
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = vehicles;
     text.replace(text.find(from), from.size(), to);
@@ -156,9 +156,12 @@ TEST(ProgramTest, BadContentStopsTheGameBeforeAnySceneRuns) {
     std::string text;
     std::string says;
   } cases[] = {
-      {"bad type", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": \"heavy\""), "mass"},
-      {"negative mass", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": -5"), "mass"},
-      {"huge number", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": 1e400"), "vehicles.json"},
+      {"bad type", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": \"heavy\""),
+       "mass"},
+      {"negative mass", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": -5"),
+       "mass"},
+      {"huge number", "vehicles.json", replaced("\"mass\": " + massValue, "\"mass\": 1e400"),
+       "vehicles.json"},
       {"truncated", "vehicles.json", vehicles.substr(0, vehicles.size() / 2), "vehicles.json:"},
       {"misspelt operation", "prefabs/panel-button.json",
        R"({"name": "B", "components": [{"class": "Button", "onClick": [{"target": "B", "operation": "Clik"}]}]})",
@@ -168,12 +171,13 @@ TEST(ProgramTest, BadContentStopsTheGameBeforeAnySceneRuns) {
     SCOPED_TRACE(c.name);
     const TempDir temp;
     const std::filesystem::path content = ContentWith(temp, c.file, c.text);
-    for (const std::string& run : {std::string("--check-content"),
-                                   "--headless --exec " + (temp.path() / "none").string()}) {
+    for (const std::string& run :
+         {std::string("--check-content"), "--headless --exec " + (temp.path() / "none").string()}) {
       const Outcome outcome = RunProgram(run + " --content-dir " + content.string() +
                                          " --data-dir " + (temp.path() / "data").string());
       EXPECT_EQ(outcome.status, 2) << outcome.output;
-      EXPECT_NE(outcome.output.find("ringroad: bad content: "), std::string::npos) << outcome.output;
+      EXPECT_NE(outcome.output.find("ringroad: bad content: "), std::string::npos)
+          << outcome.output;
       EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
     }
   }

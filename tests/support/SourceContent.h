@@ -12,7 +12,7 @@ namespace ringroad {
 
 // The game's content in the source tree, read and checked once per program.
 inline GameContent& SourceContent() {
-  static GameContent& content = [] () -> GameContent& {
+  static GameContent& content = []() -> GameContent& {
     RegisterGameClasses();
     static GameContent loaded(RINGROAD_SOURCE_CONTENT_DIR);
     ContentLibrary::SetInstance(&loaded.library());

@@ -2,8 +2,8 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/GameObject.h"
 
 namespace ringroad {
 

@@ -47,7 +47,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
 
 std::vector<std::string> ClipLibrary::Names() {
   // Known without synthesising anything, so content checks stay quick.
-  return {"click", "beep_low", "beep_high", "coin",      "thud",
+  return {"click", "beep_low", "beep_high",  "coin",      "thud",
           "crash", "engine",   "music_menu", "music_race"};
 }
 

@@ -18,10 +18,12 @@ std::variant<std::filesystem::path, std::string> FindContentFolder(
   }
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "cannot tell where the program is (" + error.message() + "); pass --content-dir DIR";
+  if (error)
+    return "cannot tell where the program is (" + error.message() + "); pass --content-dir DIR";
   const std::filesystem::path beside = program.parent_path() / "content";
   if (HoldsContent(beside)) return beside;
-  const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "ringroad";
+  const std::filesystem::path installed =
+      program.parent_path().parent_path() / "share" / "ringroad";
   if (HoldsContent(installed)) return installed;
   return "cannot find the game's content in " + beside.string() + " or " + installed.string() +
          "; pass --content-dir DIR";

@@ -16,8 +16,8 @@ ContentLibrary* current = nullptr;
 bool IsPlainName(std::string_view name) {
   if (name.empty() || name.size() > 100 || name.front() == '.') return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
   });
 }
 
@@ -67,13 +67,13 @@ std::shared_ptr<const SceneTemplate> ContentLibrary::Compile(const nlohmann::jso
 }
 
 std::shared_ptr<const SceneTemplate> ContentLibrary::Load(const std::string& subfolder,
-                                                          const std::string& name,
-                                                          bool isPrefab) {
+                                                          const std::string& name, bool isPrefab) {
   const std::string key = subfolder + "/" + name;
   if (auto it = compiled_.find(key); it != compiled_.end()) return it->second;
   if (!IsPlainName(name)) {
-    throw ContentError(subfolder, "", "\"" + name.substr(0, 100) +
-                                          "\" is not a plain file name (letters, digits, - _ .)");
+    throw ContentError(
+        subfolder, "",
+        "\"" + name.substr(0, 100) + "\" is not a plain file name (letters, digits, - _ .)");
   }
   if (std::find(compiling_.begin(), compiling_.end(), key) != compiling_.end()) {
     throw ContentError(key + ".json", "", "the prefab places itself, through " + compiling_.back());

@@ -42,8 +42,8 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
   const std::string source = path.string();
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    throw ContentError(source, "", std::filesystem::exists(path, error) ? "not a regular file"
-                                                                         : "no such file");
+    throw ContentError(
+        source, "", std::filesystem::exists(path, error) ? "not a regular file" : "no such file");
   }
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error || size > kMaxContentFileBytes) {

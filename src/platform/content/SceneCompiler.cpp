@@ -136,8 +136,10 @@ class Compiler {
       result_.nodes.back().name = RequireString(node, "name", pointer);
     }
     NodeTemplate& made = result_.nodes[index];
-    if (auto it = node.find("name"); it != node.end()) made.name = RequireString(node, "name", pointer);
-    if (auto it = node.find("tag"); it != node.end()) made.tag = RequireString(node, "tag", pointer);
+    if (auto it = node.find("name"); it != node.end())
+      made.name = RequireString(node, "name", pointer);
+    if (auto it = node.find("tag"); it != node.end())
+      made.tag = RequireString(node, "tag", pointer);
     if (auto it = node.find("layer"); it != node.end()) {
       if (!it->is_number_integer() || *it < 0 || *it > 31) {
         Fail(pointer + "/layer", "expected a layer from 0 to 31, not " + Describe(*it));
@@ -160,7 +162,8 @@ class Compiler {
       made.scale = it->is_number() ? Vector3(Number(*it, pointer + "/scale"))
                                    : Vector(*it, pointer + "/scale");
     }
-    if (auto it = node.find("generate"); it != node.end()) Generate(*it, pointer + "/generate", index);
+    if (auto it = node.find("generate"); it != node.end())
+      Generate(*it, pointer + "/generate", index);
     if (auto it = node.find("rect"); it != node.end()) Rect(*it, pointer + "/rect", index);
     if (auto it = node.find("components"); it != node.end()) {
       if (!it->is_array()) Fail(pointer + "/components", "expected a list of components");
@@ -169,7 +172,8 @@ class Compiler {
       }
     }
     if (auto it = node.find("overrides"); it != node.end()) {
-      if (!node.contains("prefab")) Fail(pointer + "/overrides", "only a placed prefab takes overrides");
+      if (!node.contains("prefab"))
+        Fail(pointer + "/overrides", "only a placed prefab takes overrides");
       Overrides(*it, pointer + "/overrides", index);
     }
     if (auto it = node.find("children"); it != node.end()) {
@@ -233,7 +237,8 @@ class Compiler {
   // Anchors, offset and size against the parent's rect, as one RectTransform.
   void Rect(const json& rect, const std::string& pointer, int index) {
     RequireObject(rect, pointer);
-    AllowKeys(rect, pointer, {"anchor", "anchorMin", "anchorMax", "pivot", "position", "size", "stretch"});
+    AllowKeys(rect, pointer,
+              {"anchor", "anchorMin", "anchorMax", "pivot", "position", "size", "stretch"});
     json fields = json::object();
     if (rect.contains("stretch")) {
       if (rect["stretch"] != true) Fail(pointer + "/stretch", "expected true");
@@ -242,8 +247,10 @@ class Compiler {
       fields["sizeDelta"] = {0, 0};
     }
     if (rect.contains("anchor")) fields["anchorMin"] = fields["anchorMax"] = rect["anchor"];
-    for (auto [from, to] : {std::pair{"anchorMin", "anchorMin"}, {"anchorMax", "anchorMax"},
-                            {"pivot", "pivot"}, {"position", "anchoredPosition"},
+    for (auto [from, to] : {std::pair{"anchorMin", "anchorMin"},
+                            {"anchorMax", "anchorMax"},
+                            {"pivot", "pivot"},
+                            {"position", "anchoredPosition"},
                             {"size", "sizeDelta"}}) {
       if (rect.contains(from)) fields[to] = rect[from];
     }
@@ -256,11 +263,13 @@ class Compiler {
     RequireObject(entry, pointer);
     const std::string className = RequireString(entry, "class", pointer);
     const ClassInfo* info = ClassRegistry::Instance().Find(className);
-    if (!info || !info->isComponent) Fail(pointer + "/class", "unknown component class " + className);
+    if (!info || !info->isComponent)
+      Fail(pointer + "/class", "unknown component class " + className);
     NodeTemplate& node = result_.nodes[index];
     int component = -1;
     for (std::size_t i = 0; i < node.components.size(); ++i) {
-      if (node.components[i].info == info && node.components[i].madeByGenerator) component = static_cast<int>(i);
+      if (node.components[i].info == info && node.components[i].madeByGenerator)
+        component = static_cast<int>(i);
     }
     if (component < 0) {
       if (!info->create) Fail(pointer + "/class", className + " cannot be added: it is abstract");
@@ -357,7 +366,8 @@ class Compiler {
         Fail(where, component.info->name + " has no field " + it.key());
       }
       if (!field->set) Fail(where, component.info->name + "." + field->name + " is read-only");
-      component.fields.push_back({field, Compile(it.value(), field->detail, false, where, pending.scopeNode)});
+      component.fields.push_back(
+          {field, Compile(it.value(), field->detail, false, where, pending.scopeNode)});
     }
   }
 
@@ -386,7 +396,8 @@ class Compiler {
       case ValueType::kEnum: {
         std::string names;
         for (const std::string& name : detail.enumNames) {
-          if (value.is_string() && value.get_ref<const std::string&>() == name) return {Value(name)};
+          if (value.is_string() && value.get_ref<const std::string&>() == name)
+            return {Value(name)};
           names += (names.empty() ? "" : ", ") + name;
         }
         return expect("one of " + names);
@@ -395,10 +406,10 @@ class Compiler {
       case ValueType::kVector3:
       case ValueType::kColor: {
         const std::size_t size = type == ValueType::kVector2 ? 2 : 3;
-        const bool fits = value.is_array() &&
-                          (value.size() == size || (type == ValueType::kColor && value.size() == 4));
+        const bool fits = value.is_array() && (value.size() == size ||
+                                               (type == ValueType::kColor && value.size() == 4));
         if (!fits) {
-          return expect(type == ValueType::kVector2 ? "[x, y]"
+          return expect(type == ValueType::kVector2   ? "[x, y]"
                         : type == ValueType::kVector3 ? "[x, y, z]"
                                                       : "a colour [r, g, b] or [r, g, b, a]");
         }
@@ -416,7 +427,8 @@ class Compiler {
         if (!value.is_array()) return expect("a list");
         std::vector<TemplateValue> items;
         for (std::size_t i = 0; i < value.size(); ++i) {
-          items.push_back(Compile(value[i], detail, true, pointer + "/" + std::to_string(i), scope));
+          items.push_back(
+              Compile(value[i], detail, true, pointer + "/" + std::to_string(i), scope));
         }
         return {std::move(items)};
       }
@@ -453,8 +465,8 @@ class Compiler {
     RequireObject(value, pointer);
     AllowKeys(value, pointer, {"target", "operation", "args"});
     const std::string operation = RequireString(value, "operation", pointer);
-    const NodeRef target = Reference(Member(value, "target", pointer), "GameObject",
-                                     pointer + "/target", scope);
+    const NodeRef target =
+        Reference(Member(value, "target", pointer), "GameObject", pointer + "/target", scope);
     if (target.node < 0) Fail(pointer + "/target", "a call needs a target");
     const auto& components = result_.nodes[target.node].components;
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -468,8 +480,8 @@ class Compiler {
                                     std::to_string(method->params.size()) + " arguments");
       }
       for (std::size_t a = 0; a < args.size(); ++a) {
-        call.arguments.push_back(
-            Compile(args[a], method->params[a], false, pointer + "/args/" + std::to_string(a), scope));
+        call.arguments.push_back(Compile(args[a], method->params[a], false,
+                                         pointer + "/args/" + std::to_string(a), scope));
       }
       return call;
     }
@@ -492,9 +504,8 @@ class Compiler {
     const ResourceDecoder* decoder = library_.FindDecoder(kind);
     if (!decoder) Fail(pointer, "no description of a " + kind + " can be read");
     if (std::string error = decoder->check(value); !error.empty()) Fail(pointer, error);
-    auto resource = std::make_shared<const LazyResource>([decoder = *decoder, value] {
-      return decoder.make(value);
-    });
+    auto resource = std::make_shared<const LazyResource>(
+        [decoder = *decoder, value] { return decoder.make(value); });
     result_.resources.push_back(resource);
     return {resource};
   }

@@ -20,9 +20,8 @@ Value Materialize(const TemplateValue& value, const Built& built) {
       return ref.node < 0 ? Value(ObjectId{}) : Value(built.objects[ref.node]);
     }
     Value operator()(const TemplateCall& call) const {
-      BoundCall bound{built.components[call.target.node][call.target.component]->id(),
-                      call.operation,
-                      {}};
+      BoundCall bound{
+          built.components[call.target.node][call.target.component]->id(), call.operation, {}};
       for (const TemplateValue& argument : call.arguments) {
         bound.arguments.push_back(Materialize(argument, built));
       }

@@ -121,9 +121,11 @@ std::shared_ptr<Mesh> MakeShape(const json& value) {
 
 std::string CheckMaterial(const json& value) {
   if (IsColour(value)) return {};
-  if (!value.is_object()) return "expected a colour [r, g, b(, a)] or {\"color\": ..., \"emission\": ...}";
+  if (!value.is_object())
+    return "expected a colour [r, g, b(, a)] or {\"color\": ..., \"emission\": ...}";
   for (auto it = value.begin(); it != value.end(); ++it) {
-    if (it.key() != "color" && it.key() != "emission") return "unknown key " + it.key().substr(0, 40);
+    if (it.key() != "color" && it.key() != "emission")
+      return "unknown key " + it.key().substr(0, 40);
     if (!IsColour(it.value())) return it.key() + " expects [r, g, b] or [r, g, b, a]";
   }
   return {};
@@ -131,8 +133,8 @@ std::string CheckMaterial(const json& value) {
 
 std::shared_ptr<Material> MakeMaterial(const json& value) {
   if (value.is_array()) return std::make_shared<Material>(Colour(value));
-  auto material = std::make_shared<Material>(
-      value.contains("color") ? Colour(value["color"]) : glm::vec4(1.0f));
+  auto material = std::make_shared<Material>(value.contains("color") ? Colour(value["color"])
+                                                                     : glm::vec4(1.0f));
   if (value.contains("emission")) {
     material->SetColor(Material::kEmissionColor, Colour(value["emission"]));
   }
@@ -151,9 +153,10 @@ std::string CheckClip(const json& value) {
 }  // namespace
 
 void AddStandardDecoders(ContentLibrary& library) {
-  library.AddDecoder(std::string(Mesh::kResourceKind),
-                     {[](const json& v) { return CheckShape(v); },
-                      [](const json& v) { return ValueTraits<std::shared_ptr<Mesh>>::To(MakeShape(v)); }});
+  library.AddDecoder(
+      std::string(Mesh::kResourceKind),
+      {[](const json& v) { return CheckShape(v); },
+       [](const json& v) { return ValueTraits<std::shared_ptr<Mesh>>::To(MakeShape(v)); }});
   library.AddDecoder(std::string(CollisionMesh::kResourceKind),
                      {[](const json& v) { return CheckShape(v); },
                       [](const json& v) {

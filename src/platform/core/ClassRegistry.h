@@ -16,17 +16,17 @@
 
 // Gives a class the name under which scripts, scene files, bindings and delayed calls find it.
 // Registering a class whose own macro is missing fails to compile.
-#define RINGROAD_CLASS(Name)                               \
- public:                                                   \
-  static constexpr std::string_view kClassName = #Name;    \
-  using ReflectedClass = Name;                             \
+#define RINGROAD_CLASS(Name)                            \
+ public:                                                \
+  static constexpr std::string_view kClassName = #Name; \
+  using ReflectedClass = Name;                          \
   using ReflectedBase = void;
 
 // The same for a class that inherits its registered base's fields and operations.
-#define RINGROAD_SUBCLASS(Name, Base)                      \
- public:                                                   \
-  static constexpr std::string_view kClassName = #Name;    \
-  using ReflectedClass = Name;                             \
+#define RINGROAD_SUBCLASS(Name, Base)                   \
+ public:                                                \
+  static constexpr std::string_view kClassName = #Name; \
+  using ReflectedClass = Name;                          \
   using ReflectedBase = Base;
 
 namespace ringroad {
@@ -121,7 +121,9 @@ class ClassBuilder {
   ClassBuilder& Property(std::string name, G (C::*get)() const,
                          void (C::*set)(std::type_identity_t<G>) = nullptr) {
     using F = std::decay_t<G>;
-    FieldInfo field{std::move(name), TypeDetailOf<F>(), false,
+    FieldInfo field{std::move(name),
+                    TypeDetailOf<F>(),
+                    false,
                     [get](Object* o) { return ValueTraits<F>::To((Self(o)->*get)()); },
                     {}};
     if (set) {
@@ -149,7 +151,9 @@ class ClassBuilder {
   template <class F>
   ClassBuilder& StaticProperty(std::string name, std::function<F()> get,
                                std::function<void(F)> set) {
-    FieldInfo field{std::move(name), TypeDetailOf<F>(), true,
+    FieldInfo field{std::move(name),
+                    TypeDetailOf<F>(),
+                    true,
                     [get](Object*) { return ValueTraits<F>::To(get()); },
                     {}};
     if (set) {
@@ -173,15 +177,14 @@ class ClassBuilder {
  private:
   template <class R, class... A, class Call>
   ClassBuilder& AddMethod(std::string name, bool isStatic, Call call) {
-    info_.methods.push_back({std::move(name),
-                             {TypeDetailOf<std::decay_t<A>>()...},
-                             isStatic,
-                             [call](Object* o, const std::vector<Value>& args, Value& result,
-                                    std::size_t& unfit) {
-                               return CallWith<R, A...>(
-                                   [&](auto&&... xs) { return call(o, xs...); }, args, result,
-                                   unfit, std::index_sequence_for<A...>{});
-                             }});
+    info_.methods.push_back(
+        {std::move(name),
+         {TypeDetailOf<std::decay_t<A>>()...},
+         isStatic,
+         [call](Object* o, const std::vector<Value>& args, Value& result, std::size_t& unfit) {
+           return CallWith<R, A...>([&](auto&&... xs) { return call(o, xs...); }, args, result,
+                                    unfit, std::index_sequence_for<A...>{});
+         }});
     return *this;
   }
 

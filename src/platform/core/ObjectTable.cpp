@@ -38,7 +38,8 @@ void ObjectTable::Retire(ObjectId id) {
 std::string ObjectTable::Epitaph(ObjectId id) const {
   if (id.index == 0 || id.index >= slots_.size()) return "no object";
   const Slot& slot = slots_[id.index];
-  if (slot.generation != id.generation + 1 || slot.epitaph.empty()) return "an object destroyed earlier";
+  if (slot.generation != id.generation + 1 || slot.epitaph.empty())
+    return "an object destroyed earlier";
   return slot.epitaph;
 }
 

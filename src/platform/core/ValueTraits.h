@@ -29,10 +29,10 @@ struct TypeDetail {
 template <class E>
 struct EnumNames;
 
-#define RINGROAD_ENUM_NAMES(Enum, ...)                                 \
-  template <>                                                          \
-  struct EnumNames<Enum> {                                             \
-    static constexpr std::array kNames = {__VA_ARGS__};                \
+#define RINGROAD_ENUM_NAMES(Enum, ...)                  \
+  template <>                                           \
+  struct EnumNames<Enum> {                              \
+    static constexpr std::array kNames = {__VA_ARGS__}; \
   };
 
 // A reference's target picked from a scene object: the object itself or one of its components.
@@ -118,7 +118,9 @@ template <>
 struct ValueTraits<glm::vec4> : VectorTraits<4, ValueType::kColor> {};
 
 template <class E>
-requires std::is_enum_v<E> && requires { EnumNames<E>::kNames; }
+requires std::is_enum_v<E> && requires {
+  EnumNames<E>::kNames;
+}
 struct ValueTraits<E> {
   static constexpr ValueType kType = ValueType::kEnum;
   static Value To(E e) {
@@ -168,11 +170,14 @@ struct ValueTraits<Ref<U>> {
 
 // Shared assets: the type names its kind with a `kResourceKind` constant.
 template <class R>
-requires requires { R::kResourceKind; }
+requires requires {
+  R::kResourceKind;
+}
 struct ValueTraits<std::shared_ptr<R>> {
   static constexpr ValueType kType = ValueType::kResource;
   static Value To(const std::shared_ptr<R>& r) {
-    return Resource{std::string(R::kResourceKind), std::const_pointer_cast<std::remove_const_t<R>>(r)};
+    return Resource{std::string(R::kResourceKind),
+                    std::const_pointer_cast<std::remove_const_t<R>>(r)};
   }
   static bool From(const Value& value, std::shared_ptr<R>& out) {
     const Resource* resource = value.As<Resource>();
