@@ -217,18 +217,18 @@ class Compiler {
     }
   }
 
-  void Generate(const json& spec, const std::string& pointer, int index) {
-    if (!spec.is_object() || spec.size() != 1) {
+  void Generate(const json& request, const std::string& pointer, int index) {
+    if (!request.is_object() || request.size() != 1) {
       Fail(pointer, "expected one generator and its settings, such as {\"vehicle\": \"Sparrow\"}");
     }
-    const std::string name = spec.begin().key();
+    const std::string name = request.begin().key();
     const NodeGenerator* generator = library_.FindGenerator(name);
     if (!generator) Fail(pointer + "/" + Escape(name), "no generator is called " + name);
-    if (std::string error = generator->check(spec.begin().value()); !error.empty()) {
+    if (std::string error = generator->check(request.begin().value()); !error.empty()) {
       Fail(pointer + "/" + Escape(name), error);
     }
     NodeTemplate& node = result_.nodes[index];
-    node.generate = generator->prepare(spec.begin().value());
+    node.generate = generator->prepare(request.begin().value());
     for (const std::string& className : generator->adds) {
       node.components.push_back({ClassRegistry::Instance().Find(className), true, true, {}});
     }
