@@ -20,7 +20,6 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   engine_->AddSystem(physics_.get());
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   OpponentSpawner::count = options.opponents;
-  ContentLibrary::SetInstance(&content.library());
   content.AddScenesToBuild();
   // Scene loads are where the store's log is folded in, away from the frames of play.
   SceneManager::AddLoadedListener([](const Scene&) { PlayerPrefs::Checkpoint(); });
@@ -33,7 +32,6 @@ GameSession::~GameSession() {
   engine_.reset();
   physics_.reset();
   events_.reset();
-  ContentLibrary::SetInstance(nullptr);
   PlayerPrefs::Checkpoint();
   PlayerPrefs::Close();
 }

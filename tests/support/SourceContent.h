@@ -15,7 +15,6 @@ inline GameContent& SourceContent() {
   static GameContent& content = []() -> GameContent& {
     RegisterGameClasses();
     static GameContent loaded(RINGROAD_SOURCE_CONTENT_DIR);
-    ContentLibrary::SetInstance(&loaded.library());
     return loaded;
   }();
   return content;

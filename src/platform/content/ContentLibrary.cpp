@@ -1,7 +1,6 @@
 #include "platform/content/ContentLibrary.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/JsonFile.h"
@@ -9,8 +8,6 @@
 
 namespace ringroad {
 namespace {
-
-ContentLibrary* current = nullptr;
 
 // Names become file names: no folders, no dots at the start, nothing a shell would read.
 bool IsPlainName(std::string_view name) {
@@ -24,15 +21,6 @@ bool IsPlainName(std::string_view name) {
 }  // namespace
 
 ContentLibrary::ContentLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-ContentLibrary& ContentLibrary::Instance() {
-  assert(current && "no content library is set");
-  return *current;
-}
-
-void ContentLibrary::SetInstance(ContentLibrary* library) {
-  current = library;
-}
 
 void ContentLibrary::AddDecoder(std::string kind, ResourceDecoder decoder) {
   decoders_.insert_or_assign(std::move(kind), std::move(decoder));
@@ -60,10 +48,14 @@ std::shared_ptr<const SceneTemplate> ContentLibrary::Prefab(const std::string& n
   return Load("prefabs", name, true);
 }
 
-std::shared_ptr<const SceneTemplate> ContentLibrary::Compile(const nlohmann::json& document,
-                                                             const std::string& source,
-                                                             bool isPrefab) {
-  return CompileSceneFile(document, source, isPrefab, *this);
+std::shared_ptr<const LazyResource> ContentLibrary::SharedResource(
+    const ResourceDecoder& decoder, const std::string& kind, const nlohmann::json& description) {
+  std::shared_ptr<const LazyResource>& shared = resources_[kind + "\n" + description.dump()];
+  if (!shared) {
+    shared = std::make_shared<const LazyResource>(
+        [make = decoder.make, description] { return make(description); });
+  }
+  return shared;
 }
 
 std::shared_ptr<const SceneTemplate> ContentLibrary::Load(const std::string& subfolder,

@@ -35,10 +35,6 @@ class ContentLibrary {
  public:
   explicit ContentLibrary(std::filesystem::path folder);
 
-  // The library the running game reads its scenes from.
-  static ContentLibrary& Instance();
-  static void SetInstance(ContentLibrary* library);
-
   const std::filesystem::path& folder() const { return folder_; }
   void AddDecoder(std::string kind, ResourceDecoder decoder);
   void AddGenerator(std::string name, NodeGenerator generator);
@@ -48,9 +44,10 @@ class ContentLibrary {
   // scenes/NAME.json and prefabs/NAME.json.
   std::shared_ptr<const SceneTemplate> Scene(const std::string& name);
   std::shared_ptr<const SceneTemplate> Prefab(const std::string& name);
-  // A template from JSON already in memory; `source` names it in messages.
-  std::shared_ptr<const SceneTemplate> Compile(const nlohmann::json& document,
-                                               const std::string& source, bool isPrefab);
+  // The asset a checked description makes, one for every identical description in the folder.
+  std::shared_ptr<const LazyResource> SharedResource(const ResourceDecoder& decoder,
+                                                     const std::string& kind,
+                                                     const nlohmann::json& description);
 
   // Names of the files in scenes/ or prefabs/, without ".json", sorted.
   std::vector<std::string> FileNames(const std::string& subfolder) const;
@@ -63,6 +60,7 @@ class ContentLibrary {
   std::map<std::string, ResourceDecoder, std::less<>> decoders_;
   std::map<std::string, NodeGenerator, std::less<>> generators_;
   std::map<std::string, std::shared_ptr<const SceneTemplate>> compiled_;
+  std::map<std::string, std::shared_ptr<const LazyResource>> resources_;  // by kind and text
   std::vector<std::string> compiling_;  // prefabs being compiled, to refuse cycles
 };
 

@@ -22,8 +22,6 @@ std::string LineAndColumn(std::string_view text, std::size_t byte) {
   return std::to_string(line) + ":" + std::to_string(column);
 }
 
-}  // namespace
-
 nlohmann::json ParseJsonText(std::string_view text, const std::string& source) {
   try {
     return nlohmann::json::parse(text);
@@ -37,6 +35,8 @@ nlohmann::json ParseJsonText(std::string_view text, const std::string& source) {
     throw ContentError(source, "", "a number is too large to hold");
   }
 }
+
+}  // namespace
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
   const std::string source = path.string();

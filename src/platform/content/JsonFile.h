@@ -12,6 +12,5 @@ constexpr std::uintmax_t kMaxContentFileBytes = 16 * 1024 * 1024;
 // A JSON file read whole; throws ContentError naming the file and the line and column of a
 // syntax error, a number no double holds, or a file that is missing, not regular or too large.
 nlohmann::json ReadJsonFile(const std::filesystem::path& path);
-nlohmann::json ParseJsonText(std::string_view text, const std::string& source);
 
 }  // namespace ringroad

@@ -1,5 +1,6 @@
 #include "platform/content/SceneCompiler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -201,8 +202,7 @@ class Compiler {
       }
       result_.nodes.push_back(std::move(node));
     }
-    result_.resources.insert(result_.resources.end(), prefab->resources.begin(),
-                             prefab->resources.end());
+    for (const auto& resource : prefab->resources) Keep(resource);
     return offset;
   }
 
@@ -504,10 +504,17 @@ class Compiler {
     const ResourceDecoder* decoder = library_.FindDecoder(kind);
     if (!decoder) Fail(pointer, "no description of a " + kind + " can be read");
     if (std::string error = decoder->check(value); !error.empty()) Fail(pointer, error);
-    auto resource = std::make_shared<const LazyResource>(
-        [decoder = *decoder, value] { return decoder.make(value); });
-    result_.resources.push_back(resource);
+    auto resource = library_.SharedResource(*decoder, kind, value);
+    Keep(resource);
     return {resource};
+  }
+
+  // Each asset once, so an asynchronous load makes it once.
+  void Keep(const std::shared_ptr<const LazyResource>& resource) {
+    auto& resources = result_.resources;
+    if (std::find(resources.begin(), resources.end(), resource) == resources.end()) {
+      resources.push_back(resource);
+    }
   }
 
   const std::string& source_;
