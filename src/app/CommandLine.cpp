@@ -31,6 +31,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       out = argv[++i];
       return true;
     };
+    // A folder option: its value, which may not be empty.
+    auto folder = [&](std::optional<std::filesystem::path>& out) {
+      std::string_view given;
+      if (!value(given)) return false;
+      if (given.empty()) {
+        parsed.error = std::string(arg) + " needs a folder";
+        return false;
+      }
+      out = std::filesystem::path(given);
+      return true;
+    };
     std::string_view text;
     if (arg == "--headless") {
       options.headless = true;
@@ -65,19 +76,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       options.windowWidth = width;
       options.windowHeight = height;
     } else if (arg == "--screenshot-dir") {
-      if (!value(text)) return parsed;
-      if (text.empty()) {
-        parsed.error = "--screenshot-dir needs a folder";
-        return parsed;
-      }
-      options.screenshotDir = std::filesystem::path(text);
+      if (!folder(options.screenshotDir)) return parsed;
     } else if (arg == "--content-dir") {
-      if (!value(text)) return parsed;
-      if (text.empty()) {
-        parsed.error = "--content-dir needs a folder";
-        return parsed;
-      }
-      options.contentDir = std::filesystem::path(text);
+      if (!folder(options.contentDir)) return parsed;
     } else if (arg == "--check-content") {
       options.checkContent = true;
     } else if (arg == "--opponents") {
@@ -90,12 +91,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       options.opponents = count;
     } else if (arg == "--data-dir") {
-      if (!value(text)) return parsed;
-      if (text.empty()) {
-        parsed.error = "--data-dir needs a folder";
-        return parsed;
-      }
-      options.dataDir = std::filesystem::path(text);
+      if (!folder(options.dataDir)) return parsed;
     } else if (arg == "--seed") {
       if (!value(text)) return parsed;
       std::uint32_t seed;
