@@ -63,6 +63,7 @@ std::optional<Value> ParseValue(ValueType type, std::string_view text) {
     case ValueType::kList:
     case ValueType::kCall:
     case ValueType::kResource:
+    case ValueType::kRecord:
       return std::nullopt;
   }
   return std::nullopt;

@@ -9,10 +9,14 @@
 
 namespace ringroad {
 
+int SaturatingAdd(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
 int AddCoins(int amount) {
-  const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(kCoins)} + amount;
-  const int coins = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                              std::numeric_limits<int>::max()));
+  const int coins = SaturatingAdd(PlayerPrefs::GetInt(kCoins), amount);
   PlayerPrefs::SetInt(kCoins, coins);
   return coins;
 }

@@ -6,4 +6,7 @@ namespace ringroad {
 // limits instead of overflowing.
 int AddCoins(int amount);
 
+// a + b held at the int limits, for running totals shown on screen.
+int SaturatingAdd(int a, int b);
+
 }  // namespace ringroad

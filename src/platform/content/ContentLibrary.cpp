@@ -80,8 +80,22 @@ std::shared_ptr<const SceneTemplate> ContentLibrary::Load(const std::string& sub
     throw;
   }
   compiling_.pop_back();
+  ApplyRules(*compiled);
   compiled_.emplace(key, compiled);
   return compiled;
+}
+
+void ContentLibrary::AddRule(std::string className, ComponentRule rule) {
+  rules_.emplace(std::move(className), std::move(rule));
+}
+
+void ContentLibrary::ApplyRules(const SceneTemplate& compiled) const {
+  for (const NodeTemplate& node : compiled.nodes) {
+    for (const ComponentTemplate& component : node.components) {
+      auto [first, last] = rules_.equal_range(component.info->name);
+      for (auto it = first; it != last; ++it) it->second(ComponentSettings(component, compiled.source));
+    }
+  }
 }
 
 std::vector<std::string> ContentLibrary::FileNames(const std::string& subfolder) const {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/ComponentRules.h"
 #include "platform/content/SceneTemplate.h"
 
 namespace ringroad {
@@ -40,6 +41,8 @@ class ContentLibrary {
   void AddGenerator(std::string name, NodeGenerator generator);
   const ResourceDecoder* FindDecoder(std::string_view kind) const;
   const NodeGenerator* FindGenerator(std::string_view name) const;
+  // Checked on every component of the class in every file compiled from then on.
+  void AddRule(std::string className, ComponentRule rule);
 
   // scenes/NAME.json and prefabs/NAME.json.
   std::shared_ptr<const SceneTemplate> Scene(const std::string& name);
@@ -55,10 +58,12 @@ class ContentLibrary {
  private:
   std::shared_ptr<const SceneTemplate> Load(const std::string& subfolder, const std::string& name,
                                             bool isPrefab);
+  void ApplyRules(const SceneTemplate& compiled) const;
 
   std::filesystem::path folder_;
   std::map<std::string, ResourceDecoder, std::less<>> decoders_;
   std::map<std::string, NodeGenerator, std::less<>> generators_;
+  std::multimap<std::string, ComponentRule, std::less<>> rules_;
   std::map<std::string, std::shared_ptr<const SceneTemplate>> compiled_;
   std::map<std::string, std::shared_ptr<const LazyResource>> resources_;  // by kind and text
   std::vector<std::string> compiling_;  // prefabs being compiled, to refuse cycles

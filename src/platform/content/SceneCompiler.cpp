@@ -230,7 +230,8 @@ class Compiler {
     NodeTemplate& node = result_.nodes[index];
     node.generate = generator->prepare(request.begin().value());
     for (const std::string& className : generator->adds) {
-      node.components.push_back({ClassRegistry::Instance().Find(className), true, true, {}});
+      node.components.push_back(
+          {ClassRegistry::Instance().Find(className), true, true, {}, pointer});
     }
   }
 
@@ -273,9 +274,10 @@ class Compiler {
     }
     if (component < 0) {
       if (!info->create) Fail(pointer + "/class", className + " cannot be added: it is abstract");
-      node.components.push_back({info, false, true, {}});
+      node.components.push_back({info, false, true, {}, pointer});
       component = static_cast<int>(node.components.size()) - 1;
     }
+    if (node.components[component].madeByGenerator) node.components[component].pointer = pointer;
     if (auto it = entry.find("enabled"); it != entry.end()) {
       if (!it->is_boolean()) Fail(pointer + "/enabled", "expected true or false");
       node.components[component].enabled = it->get<bool>();
@@ -367,7 +369,7 @@ class Compiler {
       }
       if (!field->set) Fail(where, component.info->name + "." + field->name + " is read-only");
       component.fields.push_back(
-          {field, Compile(it.value(), field->detail, false, where, pending.scopeNode)});
+          {field, Compile(it.value(), field->detail, false, where, pending.scopeNode), where});
     }
   }
 
@@ -432,6 +434,8 @@ class Compiler {
         }
         return {std::move(items)};
       }
+      case ValueType::kRecord:
+        return Record(value, *detail.record, pointer, scope);
       case ValueType::kCall:
         return {Call(value, pointer, scope)};
       case ValueType::kResource:
@@ -440,6 +444,25 @@ class Compiler {
         break;
     }
     Fail(pointer, "this field cannot be set from a file");
+  }
+
+  // A record lists every field in declared order; those the file leaves out keep their defaults.
+  TemplateValue Record(const json& value, const RecordInfo& record, const std::string& pointer,
+                       int scope) {
+    if (!value.is_object()) {
+      Fail(pointer, "expected " + record.name + " {\"field\": value, ...}, not " + Describe(value));
+    }
+    std::vector<TemplateValue> fields;
+    for (const Value& field : *record.defaults.As<Value::List>()) fields.push_back({field});
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      const std::string where = pointer + "/" + Escape(it.key());
+      const int index = record.FieldIndex(it.key());
+      if (index < 0) Fail(where, record.name + " has no field " + it.key());
+      fields[static_cast<std::size_t>(index)] =
+          Compile(it.value(), record.fields[static_cast<std::size_t>(index)].detail, false, where,
+                  scope);
+    }
+    return {std::move(fields)};
   }
 
   NodeRef Reference(const json& value, const std::string& refClass, const std::string& pointer,

@@ -48,6 +48,7 @@ struct TemplateValue {
 struct FieldSetting {
   const FieldInfo* field = nullptr;
   TemplateValue value;
+  std::string pointer;  // where in its file the value stands, for the content's own rules
 };
 
 struct ComponentTemplate {
@@ -55,6 +56,7 @@ struct ComponentTemplate {
   bool madeByGenerator = false;  // configures the one the node's generator added
   bool enabled = true;
   std::vector<FieldSetting> fields;
+  std::string pointer;
 };
 
 struct NodeTemplate {

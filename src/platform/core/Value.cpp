@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/ObjectTable.h"
+#include "platform/core/ValueTraits.h"
 
 namespace ringroad {
 namespace {
@@ -70,6 +71,8 @@ const char* ValueTypeName(ValueType type) {
       return "resource";
     case ValueType::kEnum:
       return "enumeration";
+    case ValueType::kRecord:
+      return "record";
   }
   return "none";
 }
@@ -107,7 +110,8 @@ std::string FormatValue(const Value& value) {
 }
 
 bool ConvertValue(const Value& value, ValueType wanted, Value& out) {
-  if (value.type() == wanted || (wanted == ValueType::kEnum && value.As<std::string>())) {
+  if (value.type() == wanted || (wanted == ValueType::kEnum && value.As<std::string>()) ||
+      (wanted == ValueType::kRecord && value.As<Value::List>())) {
     out = value;
     return true;
   }
@@ -134,6 +138,13 @@ bool ConvertValue(const Value& value, ValueType wanted, Value& out) {
     }
   }
   return false;
+}
+
+int RecordInfo::FieldIndex(std::string_view fieldName) const {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].name == fieldName) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace ringroad

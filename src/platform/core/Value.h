@@ -30,7 +30,8 @@ struct BoundCall {
 };
 
 // Order matches the alternatives of Value::data. Enumerations travel as their names (kString)
-// and are told apart only by the field that holds them.
+// and records as the list of their fields in declared order (kList); both are told apart only
+// by the field that holds them.
 enum class ValueType {
   kNone,
   kBool,
@@ -45,6 +46,7 @@ enum class ValueType {
   kCall,
   kResource,
   kEnum,
+  kRecord,
 };
 
 // A field's or argument's value as the class registry passes it around: scripts, the console,

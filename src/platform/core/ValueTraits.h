@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -17,12 +18,26 @@ class Component;
 
 // What a field or parameter holds, beyond its value type: the class a reference must point at,
 // the names of an enumeration, the kind of a resource. Lists describe their elements.
+struct RecordInfo;
 struct TypeDetail {
   ValueType type = ValueType::kNone;
   ValueType elementType = ValueType::kNone;
   std::string refClass;  // "GameObject", "Component" or a registered class name
   std::string resourceKind;
   std::vector<std::string> enumNames;
+  const RecordInfo* record = nullptr;  // the fields of a record, or of a list's records
+};
+
+// A plain record a component keeps in a field, such as one level's data in a list of levels.
+struct RecordField {
+  std::string name;
+  TypeDetail detail;
+};
+struct RecordInfo {
+  std::string name;
+  std::vector<RecordField> fields;
+  Value defaults;  // a default-made record, as its list of fields
+  int FieldIndex(std::string_view fieldName) const;
 };
 
 // The names of an enumeration's values in order, declared next to it with RINGROAD_ENUM_NAMES.
@@ -212,6 +227,69 @@ struct ValueTraits<std::vector<X>> {
   }
   static void Describe(TypeDetail& detail) {
     if constexpr (requires { ValueTraits<X>::Describe(detail); }) ValueTraits<X>::Describe(detail);
+  }
+};
+
+template <class X>
+TypeDetail TypeDetailOf();
+
+// A field of a record type, named for files and the console.
+template <class R, class M>
+struct RecordMember {
+  const char* name;
+  M R::*member;
+};
+
+// Records declare their fields once: `static constexpr auto kFields = std::make_tuple(
+// RecordMember<LevelData, int>{"enemycount", &LevelData::enemycount}, ...)` with `kRecordName`.
+template <class R>
+requires requires {
+  R::kRecordName;
+  R::kFields;
+}
+struct ValueTraits<R> {
+  static constexpr ValueType kType = ValueType::kRecord;
+  static Value To(const R& record) {
+    Value::List fields;
+    std::apply([&](const auto&... m) { (fields.push_back(ToValue(record.*(m.member))), ...); },
+               R::kFields);
+    return fields;
+  }
+  static bool From(const Value& value, R& out) {
+    const Value::List* list = value.As<Value::List>();
+    if (!list || list->size() != std::tuple_size_v<decltype(R::kFields)>) return false;
+    R record{};
+    std::size_t i = 0;
+    const bool ok = std::apply(
+        [&](const auto&... m) { return (FromValue((*list)[i++], record.*(m.member)) && ...); },
+        R::kFields);
+    if (ok) out = std::move(record);
+    return ok;
+  }
+  static void Describe(TypeDetail& detail) { detail.record = &Info(); }
+  static const RecordInfo& Info() {
+    static const RecordInfo info = [] {
+      RecordInfo made{std::string(R::kRecordName), {}, To(R{})};
+      std::apply(
+          [&](const auto&... m) {
+            (made.fields.push_back(
+                 {m.name, TypeDetailOf<std::remove_cvref_t<decltype(R{}.*(m.member))>>()}),
+             ...);
+          },
+          R::kFields);
+      return made;
+    }();
+    return info;
+  }
+
+ private:
+  template <class F>
+  static Value ToValue(const F& field) {
+    return ValueTraits<F>::To(field);
+  }
+  template <class F>
+  static bool FromValue(const Value& value, F& field) {
+    return ValueTraits<F>::From(value, field);
   }
 };
 

@@ -1,0 +1,128 @@
+// The level's buttons: pause, leaving the level, the rate prompt and the completions the reward
+// routing calls back into.
+#include <string>
+
+#include "level/GameManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "progress/Coins.h"
+#include "progress/ProgressKeys.h"
+
+namespace ringroad {
+
+namespace {
+
+constexpr int kMenuScene = 1;
+constexpr int kLevelScene = 2;
+constexpr int kLastNextFrom = 13;  // Next on 14 or free roam plays the same level again
+constexpr std::size_t kDoubleRewardButton = 2;
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void GameManager::Pause() {
+  Time::SetTimeScale(0);
+  AudioListener::SetVolume(0);
+  SetActive(pausePanel, true);
+  SetActive(gameplayPanel, false);
+  SetActive(vehicleObj, false);
+}
+
+void GameManager::Resume() {
+  Time::SetTimeScale(1);
+  SetActive(pausePanel, false);
+  SetActive(gameplayPanel, true);
+  SetActive(vehicleObj, true);
+  ApplySoundSetting();
+  Click();
+}
+
+void GameManager::Home() {
+  Time::SetTimeScale(1);
+  SceneManager::LoadScene(kMenuScene);
+  Click();
+}
+
+void GameManager::Homep() {
+  Home();
+}
+
+void GameManager::Restart() {
+  Time::SetTimeScale(1);
+  SceneManager::LoadScene(SceneManager::GetActiveScene().name);
+  Click();
+}
+
+void GameManager::Restartp() {
+  Restart();
+}
+
+void GameManager::Next() {
+  if (currentLevel <= kLastNextFrom) {
+    currentLevel += 1;
+    PlayerPrefs::SetInt(kLevelNo, currentLevel);
+  }
+  Time::SetTimeScale(1);
+  SceneManager::LoadScene(kLevelScene);
+  Click();
+}
+
+void GameManager::rateus() {
+  Click();
+  PlayerPrefs::SetInt(kRateUs, 1);
+  SetActive(Rateuspanel, false);
+  SetActive(missionCompletePanel, true);
+  SetActive(Rateing, true);
+}
+
+void GameManager::rateusno() {
+  Click();
+  PlayerPrefs::SetInt(kRateUs, 1);
+  SetActive(Rateuspanel, false);
+  SetActive(Rateing, true);
+  SetActive(missionCompletePanel, true);
+}
+
+void GameManager::rateuslater() {
+  Click();
+  SetActive(Rateuspanel, false);
+  SetActive(missionCompletePanel, true);
+}
+
+void GameManager::BuyCoinPack1() {
+  currentReward = 1;
+}
+
+void GameManager::RewardUser() {
+  if (currentReward != 1) return;
+  const int coins = ringroad::AddCoins(300);
+  if (coinsText) coinsText->text = std::to_string(coins);
+}
+
+// Offers the scene can bind that have nothing to sell yet.
+void GameManager::ShowRewardedAd() {}
+void GameManager::Unlockall() {}
+void GameManager::UnlockallLevels() {}
+
+void GameManager::DoubleRewardDone() {
+  if (kDoubleRewardButton < button.size()) SetActive(button[kDoubleRewardButton], false);
+  Invoke("NewRewarded", 0.5f);
+}
+
+void GameManager::SkipLevelDone() {
+  win = true;
+  MissionComplete();
+}
+
+void GameManager::FailSkipLevelDone() {
+  UnlockNextLevel();
+  Next();
+}
+
+}  // namespace ringroad
