@@ -17,6 +17,9 @@ bool ParseNumber(std::string_view text, Number& out) {
 
 // As many as the test course has room for.
 constexpr int kMaxOpponents = 100;
+constexpr int kLastLevel = 14;
+constexpr int kLastMode = 2;
+constexpr int kMaxVehicleIndex = 9999;
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   ParsedCommandLine parsed;
@@ -90,6 +93,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return parsed;
       }
       options.opponents = count;
+    } else if (arg == "--level" || arg == "--mode" || arg == "--vehicle") {
+      if (!value(text)) return parsed;
+      // The vehicle's bound is the catalogue's, which only the content knows; main checks it.
+      const int most = arg == "--level" ? kLastLevel : arg == "--mode" ? kLastMode : kMaxVehicleIndex;
+      int number;
+      if (!ParseNumber(text, number) || number < 0 || number > most) {
+        parsed.error = std::string(arg) + " needs a whole number from 0 to " + std::to_string(most) +
+                       ", not " + std::string(text);
+        return parsed;
+      }
+      (arg == "--level" ? options.level : arg == "--mode" ? options.mode : options.vehicle) = number;
     } else if (arg == "--data-dir") {
       if (!folder(options.dataDir)) return parsed;
     } else if (arg == "--seed") {
@@ -113,6 +127,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       return parsed;
     }
   }
+  if ((options.mode || options.vehicle) && !options.level && options.mode != 1) {
+    parsed.error = "--mode and --vehicle go with --level N (free roam, --mode 1, needs none)";
+    return parsed;
+  }
   if (options.headless && !options.execFile && !options.help && !options.version &&
       !options.checkContent) {
     parsed.error = "--headless needs --exec FILE";
@@ -133,6 +151,9 @@ Options:
   --no-vsync          do not wait for the display; frames are capped instead
   --showcase          open the renderer and UI showcase
   --course test       drive the test course
+  --level N           play level N (0 to 14) at once, keeping the choice for next time
+  --mode M            with --level: 0 levels, 1 free roam, 2 straight from the mode panel
+  --vehicle V         with --level: the garage's vehicle V (0 for the first)
   --screenshot-dir D  write screenshots to D
   --opponents N       opponents on the test course (default 3, at most 100)
   --data-dir DIR      keep progress in DIR instead of $XDG_DATA_HOME/ringroad

@@ -18,6 +18,10 @@ struct CommandLine {
   int opponents = 3;  // of the test course
   std::optional<std::uint32_t> seed;
   float frameSeconds = 1.0f / 60;
+  // A level to play at once; the choices are stored as the menu would store them.
+  std::optional<int> level;
+  std::optional<int> mode;
+  std::optional<int> vehicle;
   // The scene the game opens with, by name; empty for the game's own first scene.
   std::string firstScene;
   int windowWidth = 1280;

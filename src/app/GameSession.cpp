@@ -3,14 +3,24 @@
 #include <random>
 
 #include "platform/device/Random.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "progress/ProgressKeys.h"
 #include "samples/OpponentSpawner.h"
 
 namespace ringroad {
 
+namespace {
+
+constexpr int kLoaderScene = 0;
+constexpr int kLevelScene = 2;
+
+}  // namespace
+
 GameSession::GameSession(const CommandLine& options, const std::filesystem::path& dataFolder,
                          GameContent& content) {
   PlayerPrefs::Open(dataFolder);
+  Analytics::Open(dataFolder);
   engine_ = std::make_unique<Engine>();
   // Systems run in the order added: input first, then the UI's reading of it, then physics.
   engine_->AddSystem(&input_);
@@ -23,9 +33,23 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   content.AddScenesToBuild();
   // Scene loads are where the store's log is folded in, away from the frames of play.
   SceneManager::AddLoadedListener([](const Scene&) { PlayerPrefs::Checkpoint(); });
-  // Until the game's own scenes arrive, a window opens on the showcase and scripts on the demo.
-  const std::string defaultScene = options.headless ? "Demo" : "Showcase";
-  SceneManager::LoadScene(options.firstScene.empty() ? defaultScene : options.firstScene);
+  if (options.level || options.mode) {
+    StoreLevelChoice(options);
+    SceneManager::LoadScene(kLevelScene);
+  } else if (!options.firstScene.empty()) {
+    SceneManager::LoadScene(options.firstScene);
+  } else {
+    SceneManager::LoadScene(kLoaderScene);
+  }
+}
+
+void GameSession::StoreLevelChoice(const CommandLine& options) {
+  // As the menu would have: its first run turns the sound on, the loader starts analytics.
+  if (!PlayerPrefs::HasKey(kSound)) PlayerPrefs::SetInt(kSound, 1);
+  PlayerPrefs::SetInt(kMode, options.mode.value_or(0));
+  if (options.level) PlayerPrefs::SetInt(kLevelNo, *options.level);
+  if (options.vehicle) PlayerPrefs::SetInt(kCurrentVehicle, *options.vehicle);
+  Analytics::Initialize();
 }
 
 GameSession::~GameSession() {
@@ -34,6 +58,7 @@ GameSession::~GameSession() {
   events_.reset();
   PlayerPrefs::Checkpoint();
   PlayerPrefs::Close();
+  Analytics::Close();
 }
 
 }  // namespace ringroad

@@ -24,6 +24,8 @@ class GameSession {
   Engine& engine() { return *engine_; }
 
  private:
+  static void StoreLevelChoice(const CommandLine& options);
+
   std::unique_ptr<Engine> engine_;
   InputSystem input_;
   std::unique_ptr<EventSystem> events_;

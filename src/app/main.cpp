@@ -66,6 +66,12 @@ int Main(int argc, char** argv) {
     std::cerr << "ringroad: bad content: " << Printable(error.what(), 600) << '\n';
     return kUsageError;
   }
+  if (const int vehicles = static_cast<int>(content->vehicles().vehicles.size());
+      options.vehicle && *options.vehicle >= vehicles) {
+    std::cerr << "ringroad: --vehicle needs a garage index from 0 to " << vehicles - 1 << ", not "
+              << *options.vehicle << '\n';
+    return kUsageError;
+  }
   if (options.checkContent) {
     std::cout << "content: " << content->sceneCount() << " scenes, " << content->prefabCount()
               << " prefabs and " << content->vehicles().vehicles.size() << " vehicles are good\n";

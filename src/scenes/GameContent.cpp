@@ -4,13 +4,16 @@
 #include "platform/content/SceneFileRecipe.h"
 #include "platform/content/StandardDecoders.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/LevelSceneRules.h"
 #include "scenes/VehicleGenerator.h"
 
 namespace ringroad {
 
 const std::vector<std::string>& BuildListFiles() {
-  // Scripts start in scene 0, the window in the showcase until the game's own scenes arrive.
-  static const std::vector<std::string> files{"demo", "showcase", "test-course"};
+  // 0 the loader, 1 the menu, 2 the level: the game's contract. The engine's sample scenes
+  // follow, loadable by name.
+  static const std::vector<std::string> files{"loader", "menu",     "level",
+                                              "demo",   "showcase", "test-course"};
   return files;
 }
 
@@ -21,6 +24,7 @@ GameContent::GameContent(const std::filesystem::path& folder) : library_(folder)
   vehicles_ = std::move(catalog.catalog);
   AddStandardDecoders(library_);
   AddVehicleGenerator(library_, vehicles_);
+  AddLevelSceneRules(library_, static_cast<int>(vehicles_.vehicles.size()));
   for (const std::string& scene : BuildListFiles()) library_.Scene(scene);
   for (const std::string& prefab : library_.FileNames("prefabs")) library_.Prefab(prefab);
 }

@@ -1,5 +1,8 @@
 #include "scenes/GameScenes.h"
 
+#include "course/CourseClasses.h"
+#include "frontend/FrontendClasses.h"
+#include "level/LevelClasses.h"
 #include "platform/audio/AudioClasses.h"
 #include "platform/core/EngineClasses.h"
 #include "platform/physics/PhysicsClasses.h"
@@ -7,6 +10,7 @@
 #include "platform/ui/UiClasses.h"
 #include "platform/vehicle/VehicleClasses.h"
 #include "samples/SampleClasses.h"
+#include "services/ServiceClasses.h"
 
 namespace ringroad {
 
@@ -18,6 +22,10 @@ void RegisterGameClasses() {
   RegisterUiClasses();
   RegisterVehicleClasses();
   RegisterSampleClasses();
+  RegisterLevelClasses();
+  RegisterCourseClasses();
+  RegisterServiceClasses();
+  RegisterFrontendClasses();
 }
 
 }  // namespace ringroad

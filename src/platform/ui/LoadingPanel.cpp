@@ -10,7 +10,14 @@ void LoadingPanel::Reflect(ClassBuilder<LoadingPanel>& reg) {
 }
 
 bool LoadingPanel::Load(std::string_view sceneName) {
-  std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(sceneName);
+  return Show(SceneManager::LoadSceneAsync(sceneName));
+}
+
+bool LoadingPanel::Load(int buildIndex) {
+  return Show(SceneManager::LoadSceneAsync(buildIndex));
+}
+
+bool LoadingPanel::Show(std::shared_ptr<AsyncOperation> operation) {
   if (!operation) return false;
   if (bar) bar->operation = operation;
   if (panel) panel->SetActive(true);

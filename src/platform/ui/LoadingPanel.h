@@ -20,8 +20,12 @@ class LoadingPanel : public Component {
 
   // Loads the scene asynchronously and shows its progress; false when there is no such scene.
   bool Load(std::string_view sceneName);
+  bool Load(int buildIndex);
   void Update() override;
   static void Reflect(ClassBuilder<LoadingPanel>& reg);
+
+ private:
+  bool Show(std::shared_ptr<AsyncOperation> operation);
 };
 
 }  // namespace ringroad

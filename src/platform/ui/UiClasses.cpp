@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/LoadingPanel.h"
+#include "platform/ui/TimedCalls.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -18,6 +19,7 @@ void RegisterUiClasses() {
   registry.Ensure<Image>();
   registry.Ensure<LoadingBar>();
   registry.Ensure<LoadingPanel>();
+  registry.Ensure<TimedCalls>();
   registry.Ensure<RectTransform>();
   registry.Ensure<Text>();
 }

@@ -22,6 +22,7 @@ float Approach(float sharpness, float seconds) {
 
 void ChaseCamera::Reflect(ClassBuilder<ChaseCamera>& reg) {
   reg.Property("target", &ChaseCamera::targetRef, &ChaseCamera::SetTargetRef);
+  reg.Field("followPlayerCar", &ChaseCamera::followPlayerCar);
   reg.Field("distance", &ChaseCamera::distance);
   reg.Field("height", &ChaseCamera::height);
   reg.Field("fieldOfView", &ChaseCamera::fieldOfView);
@@ -34,6 +35,7 @@ void ChaseCamera::SetTarget(VehicleController* vehicle) {
 }
 
 void ChaseCamera::LateUpdate() {
+  if (!target_ && followPlayerCar) SetTarget(VehicleController::ActivePlayerCar());
   VehicleController* vehicle = target_.Get();
   if (!vehicle) return;
   const Transform& followed = vehicle->transform();

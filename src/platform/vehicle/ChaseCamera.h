@@ -14,6 +14,7 @@ class ChaseCamera : public Component {
  public:
   static void Reflect(ClassBuilder<ChaseCamera>& reg);
 
+  bool followPlayerCar = false;  // without a target, take up the active player's car
   float distance = 6.5f;  // behind the target
   float height = 2.4f;    // above the target
   float lookAhead = 4;    // how far ahead of the target the camera looks

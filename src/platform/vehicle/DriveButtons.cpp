@@ -175,6 +175,8 @@ void DriveButtons::Update() {
   output_.nitro = IsPressed(DriveButton::Nitro);
   output_.handbrake = IsPressed(DriveButton::Handbrake);
 
+  // Without a vehicle of their own the buttons drive whichever player's car the level chose.
+  if (!vehicle) vehicle = VehicleController::ActivePlayerCar();
   VehicleController* driven = vehicle.Get();
   if (!driven) return;
   driven->input = output_;

@@ -7,6 +7,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
@@ -363,6 +364,15 @@ void VehicleController::LateUpdate() {
   for (int i = 0; i < count; ++i) {
     if (GameObject* wheel = wheelVisuals[i].Get()) SetWorldPose(wheel->transform(), WheelPose(i));
   }
+}
+
+VehicleController* VehicleController::ActivePlayerCar() {
+  for (const auto& object : Engine::Instance().objects()) {
+    if (!object->activeInHierarchy()) continue;
+    auto* vehicle = object->GetComponent<VehicleController>();
+    if (vehicle && vehicle->isPlayerCar && vehicle->isActiveAndEnabled()) return vehicle;
+  }
+  return nullptr;
 }
 
 }  // namespace ringroad

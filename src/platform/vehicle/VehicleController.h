@@ -70,6 +70,9 @@ class VehicleController : public Component {
   void SetEngineSoundEnabled(bool enabled);
   bool engineSoundEnabled() const { return soundEnabled_; }
 
+  // The first active vehicle marked as the player's; null when none is.
+  static VehicleController* ActivePlayerCar();
+
   // The rescue that always works: upright where it stands, a little raised, at rest.
   void ResetUpright();
 

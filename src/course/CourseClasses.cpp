@@ -1,0 +1,15 @@
+#include "course/CourseClasses.h"
+
+#include "course/TimerCountDown.h"
+#include "course/objective.h"
+#include "platform/core/GameObject.h"
+
+namespace ringroad {
+
+void RegisterCourseClasses() {
+  ClassRegistry& registry = ClassRegistry::Instance();
+  registry.Ensure<objective>();
+  registry.Ensure<TimerCountDown>();
+}
+
+}  // namespace ringroad

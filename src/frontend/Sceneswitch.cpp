@@ -1,0 +1,30 @@
+#include "frontend/Sceneswitch.h"
+
+#include "platform/analytics/Analytics.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+namespace ringroad {
+
+namespace {
+
+constexpr int kMenuScene = 1;
+
+}  // namespace
+
+void Sceneswitch::Reflect(ClassBuilder<Sceneswitch>& reg) {
+  reg.Field("time", &Sceneswitch::time);
+  reg.Method("LoadScene", &Sceneswitch::LoadScene);
+}
+
+void Sceneswitch::Start() {
+  Analytics::Initialize();
+  Invoke("LoadScene", static_cast<float>(time));
+}
+
+void Sceneswitch::LoadScene() {
+  SceneManager::LoadSceneAsync(kMenuScene);
+  Log::Info("Load Scene");
+}
+
+}  // namespace ringroad

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ringroad {
+
+void RegisterLevelClasses();
+
+}  // namespace ringroad
