@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/analytics/Analytics.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "samples/OpponentSpawner.h"
@@ -11,6 +12,7 @@ namespace ringroad {
 GameSession::GameSession(const CommandLine& options, const std::filesystem::path& dataFolder,
                          GameContent& content) {
   PlayerPrefs::Open(dataFolder);
+  Analytics::Open(dataFolder);
   engine_ = std::make_unique<Engine>();
   // Systems run in the order added: input first, then the UI's reading of it, then physics.
   engine_->AddSystem(&input_);
@@ -34,6 +36,7 @@ GameSession::~GameSession() {
   events_.reset();
   PlayerPrefs::Checkpoint();
   PlayerPrefs::Close();
+  Analytics::Close();
 }
 
 }  // namespace ringroad

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "platform/analytics/AnalyticsClasses.h"
 #include "platform/audio/AudioClasses.h"
 #include "platform/core/EngineClasses.h"
 #include "platform/physics/PhysicsClasses.h"
@@ -12,6 +13,7 @@ namespace ringroad {
 
 void RegisterGameClasses() {
   RegisterEngineClasses();
+  RegisterAnalyticsClasses();
   RegisterAudioClasses();
   RegisterPhysicsClasses();
   RegisterRenderClasses();
