@@ -7,6 +7,7 @@
 #include "app/ConsoleWords.h"
 #include "app/FieldPath.h"
 #include "app/ValueText.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -18,7 +19,8 @@ namespace ringroad {
 
 using namespace console;
 
-Console::Console(ConsoleHost host) : host_(std::move(host)) {}
+Console::Console(ConsoleHost host)
+    : host_(std::move(host)), analyticsMark_(Analytics::eventCount()) {}
 
 void Console::Print(std::string_view text) const {
   if (host_.print) host_.print(text);

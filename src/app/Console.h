@@ -52,6 +52,7 @@ class Console {
   CommandResult ExpectFill(const Words& words);
   CommandResult ExpectLog(std::string_view text, bool present);
   CommandResult ExpectCount(const Words& words);
+  CommandResult ExpectAnalytics(const Words& words, std::string_view line);
   CommandResult Pref(const Words& words, std::string_view line);
   CommandResult ExpectPref(const Words& words, std::string_view line);
   CommandResult Log(const Words& words);
@@ -68,6 +69,8 @@ class Console {
   ConsoleHost host_;
   // Start-up lines count too: a store moved aside before the script began is still seen.
   std::size_t logMark_ = 0;
+  // Analytics events sent before the script began do not count.
+  std::size_t analyticsMark_;
 };
 
 }  // namespace ringroad

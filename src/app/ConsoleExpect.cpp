@@ -5,6 +5,7 @@
 #include "app/ConsoleWords.h"
 #include "app/FieldPath.h"
 #include "app/ValueText.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -31,7 +32,7 @@ CommandResult Console::Expect(const Words& words, std::string_view line) {
                                       ", the active scene is " + std::to_string(active));
   }
   if (what == "count") return ExpectCount(words);
-  if (what == "analytics") return Error("expect analytics is not available yet");
+  if (what == "analytics") return ExpectAnalytics(words, line);
   return ExpectField(words, line);
 }
 
@@ -113,6 +114,27 @@ CommandResult Console::ExpectCount(const Words& words) {
   const int count = Engine::Instance().CountComponentsOfClass(*owner);
   return Check(count == expected, "expected " + std::to_string(expected) + " active " +
                                       owner->name + ", found " + std::to_string(count));
+}
+
+CommandResult Console::ExpectAnalytics(const Words& words, std::string_view line) {
+  constexpr std::string_view kUsage = "usage: expect analytics start|complete|fail NAME";
+  if (words.size() < 4) return Error(std::string(kUsage));
+  const auto status = ProgressionStatusNamed(words[2]);
+  if (!status) return Error(std::string(kUsage));
+  // The name as the service keeps it, so an overlong name matches its stored cut.
+  const std::string name = BoundedEventName(RestAfter(line, 3), Analytics::kMaxNameBytes);
+  const auto sent = Analytics::EventsSince(analyticsMark_);
+  for (const ProgressionEvent& event : sent) {
+    if (event.status == *status && event.name == name) return Ok();
+  }
+  constexpr std::size_t kShown = 5;
+  std::string listed;
+  for (auto event = sent.end() - std::min(kShown, sent.size()); event != sent.end(); ++event) {
+    if (!listed.empty()) listed += ", ";
+    listed += std::string(ProgressionStatusName(event->status)) + " " + Quote(event->name);
+  }
+  return Failed("expected an analytics event " + std::string(words[2]) + " " + Quote(name) +
+                (sent.empty() ? ", none was sent" : "; sent: " + listed));
 }
 
 CommandResult Console::ExpectPref(const Words& words, std::string_view line) {

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "platform/device/Random.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/ProgressKeys.h"
 #include "samples/OpponentSpawner.h"

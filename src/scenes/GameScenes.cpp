@@ -3,6 +3,7 @@
 #include "course/CourseClasses.h"
 #include "frontend/FrontendClasses.h"
 #include "level/LevelClasses.h"
+#include "platform/analytics/AnalyticsClasses.h"
 #include "platform/audio/AudioClasses.h"
 #include "platform/core/EngineClasses.h"
 #include "platform/physics/PhysicsClasses.h"
@@ -16,6 +17,7 @@ namespace ringroad {
 
 void RegisterGameClasses() {
   RegisterEngineClasses();
+  RegisterAnalyticsClasses();
   RegisterAudioClasses();
   RegisterPhysicsClasses();
   RegisterRenderClasses();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/analytics/Analytics.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -118,7 +120,9 @@ TEST_F(ConsoleTest, CommandsAnswerAsScriptsExpect) {
       {"net sideways", Status::kError, "usage: net online|offline"},
       {"ads banner fill", Status::kError, "not available yet"},
       {"ads banner maybe", Status::kError, "usage: ads"},
-      {"expect analytics start Mode0Level0", Status::kError, "not available yet"},
+      {"expect analytics start Mode0Level0", Status::kExpectFailed, "none was sent"},
+      {"expect analytics won Mode0Level0", Status::kError, "usage: expect analytics"},
+      {"expect analytics start", Status::kError, "usage: expect analytics"},
       {"screenshot shot", Status::kError, "needs a window"},
       {"pref set Coins", Status::kError, "usage: pref set KEY INT"},
       {"teleport", Status::kError, "unknown command teleport"},
@@ -191,6 +195,28 @@ TEST_F(ConsoleTest, LogExpectationsSeeOnlyLinesSinceTheLastClear) {
   Log::Error("after the clear");
   EXPECT_EQ(Run("expect log after").status, Status::kOk);
   EXPECT_EQ(Run("expect nolog after").status, Status::kExpectFailed);
+}
+
+TEST_F(ConsoleTest, AnalyticsExpectationsSeeEventsSinceTheScriptBegan) {
+  Analytics::SendProgression(ProgressionStatus::Start, "Before");
+  Console script(ConsoleHost{1.0f / 60, {}, {}});
+  for (int level = 1; level <= 6; ++level) {
+    Analytics::SendProgression(ProgressionStatus::Fail, "Mode0Level" + std::to_string(level));
+  }
+  EXPECT_EQ(script.Execute("expect analytics fail Mode0Level2").status, Status::kOk);
+  const CommandResult before = script.Execute("expect analytics start Before");
+  EXPECT_EQ(before.status, Status::kExpectFailed);
+  // The last five events are listed, oldest first.
+  EXPECT_EQ(before.message,
+            "expected an analytics event start \"Before\"; sent: fail \"Mode0Level2\", fail "
+            "\"Mode0Level3\", fail \"Mode0Level4\", fail \"Mode0Level5\", fail \"Mode0Level6\"");
+  EXPECT_EQ(script.Execute("expect analytics complete Mode0Level2").status, Status::kExpectFailed);
+}
+
+TEST_F(ConsoleTest, AnalyticsNamesAreTheRestOfTheLine) {
+  Analytics::SendProgression(ProgressionStatus::Complete, "Free roam  world");
+  EXPECT_EQ(Run("expect analytics complete Free roam  world").status, Status::kOk);
+  EXPECT_EQ(Run("expect analytics complete Free roam").status, Status::kExpectFailed);
 }
 
 }  // namespace
