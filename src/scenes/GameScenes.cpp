@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/analytics/AnalyticsClasses.h"
+#include "platform/anim/AnimClasses.h"
 #include "platform/audio/AudioClasses.h"
 #include "platform/core/EngineClasses.h"
 #include "platform/physics/PhysicsClasses.h"
@@ -14,6 +15,7 @@ namespace ringroad {
 void RegisterGameClasses() {
   RegisterEngineClasses();
   RegisterAnalyticsClasses();
+  RegisterAnimClasses();
   RegisterAudioClasses();
   RegisterPhysicsClasses();
   RegisterRenderClasses();
