@@ -4,6 +4,7 @@
 #include "frontend/FrontendClasses.h"
 #include "level/LevelClasses.h"
 #include "platform/analytics/AnalyticsClasses.h"
+#include "platform/anim/AnimClasses.h"
 #include "platform/audio/AudioClasses.h"
 #include "platform/core/EngineClasses.h"
 #include "platform/physics/PhysicsClasses.h"
@@ -18,6 +19,7 @@ namespace ringroad {
 void RegisterGameClasses() {
   RegisterEngineClasses();
   RegisterAnalyticsClasses();
+  RegisterAnimClasses();
   RegisterAudioClasses();
   RegisterPhysicsClasses();
   RegisterRenderClasses();
