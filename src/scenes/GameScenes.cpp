@@ -4,6 +4,7 @@
 #include "platform/anim/AnimClasses.h"
 #include "platform/audio/AudioClasses.h"
 #include "platform/core/EngineClasses.h"
+#include "platform/minimap/MinimapClasses.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/render/RenderClasses.h"
 #include "platform/ui/UiClasses.h"
@@ -21,6 +22,7 @@ void RegisterGameClasses() {
   RegisterRenderClasses();
   RegisterUiClasses();
   RegisterVehicleClasses();
+  RegisterMinimapClasses();
   RegisterSampleClasses();
 }
 
