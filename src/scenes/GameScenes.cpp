@@ -7,6 +7,7 @@
 #include "platform/anim/AnimClasses.h"
 #include "platform/audio/AudioClasses.h"
 #include "platform/core/EngineClasses.h"
+#include "platform/minimap/MinimapClasses.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/render/RenderClasses.h"
 #include "platform/ui/UiClasses.h"
@@ -25,6 +26,7 @@ void RegisterGameClasses() {
   RegisterRenderClasses();
   RegisterUiClasses();
   RegisterVehicleClasses();
+  RegisterMinimapClasses();
   RegisterSampleClasses();
   RegisterLevelClasses();
   RegisterCourseClasses();

@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsClasses.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 

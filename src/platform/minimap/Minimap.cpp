@@ -1,0 +1,164 @@
+#include "platform/minimap/Minimap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/minimap/RadarFrame.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace ringroad {
+namespace {
+
+float Bounded(float value, float low, float high) {
+  return std::isnan(value) ? low : std::clamp(value, low, high);
+}
+
+GameObject* MakePart(const std::string& name, GameObject* parent, glm::vec2 anchorMin,
+                     glm::vec2 anchorMax) {
+  GameObject* part = GameObject::Create(name, parent);
+  auto* layout = part->AddComponent<RectTransform>();
+  layout->anchorMin = anchorMin;
+  layout->anchorMax = anchorMax;
+  layout->sizeDelta = glm::vec2(0.0f);
+  return part;
+}
+
+Image* AddPicture(GameObject& part) {
+  auto* image = part.AddComponent<Image>();
+  // The radar shows; it never takes the pointer from what lies below.
+  image->raycastTarget = false;
+  return image;
+}
+
+void SetShown(GameObject& object, bool shown) {
+  if (object.activeSelf() != shown) object.SetActive(shown);
+}
+
+}  // namespace
+
+void Minimap::Reflect(ClassBuilder<Minimap>& reg) {
+  reg.Field("target", &Minimap::target);
+  reg.Field("range", &Minimap::range);
+  reg.Field("blipSize", &Minimap::blipSize);
+  reg.Field("targetColor", &Minimap::targetColor);
+  reg.Field("vehicleColor", &Minimap::vehicleColor);
+  reg.Field("backgroundColor", &Minimap::backgroundColor);
+}
+
+void Minimap::Follow(Transform* followed) {
+  target = followed ? &followed->gameObject() : nullptr;
+}
+
+GameObject* Minimap::BlipOf(const VehicleController& vehicle) const {
+  for (const Blip& blip : blips_) {
+    if (blip.vehicle.Get() == &vehicle) return blip.object.Get();
+  }
+  return nullptr;
+}
+
+void Minimap::BuildParts() {
+  // A disc of bands as wide as the circle at their middle height, so any rect size keeps it round.
+  GameObject* background = MakePart("Background", &gameObject(), glm::vec2(0), glm::vec2(1));
+  for (int band = 0; band < kDiscBands; ++band) {
+    const float middle = (band + 0.5f) / kDiscBands * 2 - 1;
+    const float halfWidth = 0.5f * std::sqrt(1 - middle * middle);
+    const float low = static_cast<float>(band) / kDiscBands;
+    const float high = static_cast<float>(band + 1) / kDiscBands;
+    GameObject* strip =
+        MakePart("Band", background, {0.5f - halfWidth, low}, {0.5f + halfWidth, high});
+    bands_.emplace_back(AddPicture(*strip));
+  }
+  blipLayer_ = MakePart("Blips", &gameObject(), glm::vec2(0), glm::vec2(1));
+  // Made last so it is drawn over the other blips.
+  GameObject* self = MakePart("Target", &gameObject(), glm::vec2(0.5f), glm::vec2(0.5f));
+  AddPicture(*self);
+  self_ = self;
+  built_ = true;
+}
+
+void Minimap::LateUpdate() {
+  if (!built_) BuildParts();
+  for (const Ref<Image>& band : bands_) {
+    if (Image* image = band.Get()) image->color = backgroundColor;
+  }
+  const Rect rect = RectTransform::RectOf(gameObject());
+  const float radius = 0.5f * std::min(rect.size.x, rect.size.y);
+  GameObject* followed = target.Get();
+  const bool following = followed && followed->activeInHierarchy();
+  if (GameObject* self = self_.Get()) {
+    SetShown(*self, following);
+    if (following) Show(*self, glm::vec2(0.0f), targetColor, radius);
+  }
+
+  const std::vector<VehicleController*> vehicles =
+      following ? OtherVehicles(followed) : std::vector<VehicleController*>();
+  // A blip whose vehicle is gone, switched off or now followed is free for another.
+  for (Blip& blip : blips_) {
+    VehicleController* vehicle = blip.vehicle.Get();
+    if (vehicle && std::find(vehicles.begin(), vehicles.end(), vehicle) != vehicles.end()) continue;
+    blip.vehicle = nullptr;
+    if (GameObject* object = blip.object.Get()) SetShown(*object, false);
+  }
+  if (!following) return;
+
+  heading_ = FlatHeading(followed->transform().forward(), heading_);
+  const RadarFrame frame{followed->transform().position(), heading_};
+  const float shownRange = Bounded(range, kMinRange, kMaxRange);
+  for (VehicleController* vehicle : vehicles) {
+    Blip* blip = BlipFor(vehicle);
+    if (!blip) break;
+    GameObject& object = *blip->object;
+    const glm::vec2 metres = frame.Place(vehicle->transform().position());
+    const bool inRange = glm::length(metres) <= shownRange;
+    SetShown(object, inRange);
+    if (inRange) Show(object, metres, vehicleColor, radius);
+  }
+}
+
+std::vector<VehicleController*> Minimap::OtherVehicles(const GameObject* followed) const {
+  std::vector<VehicleController*> found;
+  for (const auto& object : Engine::Instance().objects()) {
+    if (object.get() == followed || !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      auto* vehicle = dynamic_cast<VehicleController*>(component.get());
+      if (vehicle && vehicle->isActiveAndEnabled()) found.push_back(vehicle);
+    }
+  }
+  return found;
+}
+
+Minimap::Blip* Minimap::BlipFor(VehicleController* vehicle) {
+  Blip* free = nullptr;
+  for (Blip& blip : blips_) {
+    if (!blip.object) continue;
+    if (blip.vehicle.Get() == vehicle) return &blip;
+    if (!free && !blip.vehicle) free = &blip;
+  }
+  if (!free) {
+    // Blips someone else destroyed are made again rather than left as holes.
+    std::erase_if(blips_, [](const Blip& blip) { return !blip.object; });
+    GameObject* layer = blipLayer_.Get();
+    if (!layer || blips_.size() >= kMaxBlips) return nullptr;
+    GameObject* object = MakePart("Blip", layer, glm::vec2(0.5f), glm::vec2(0.5f));
+    AddPicture(*object);
+    free = &blips_.emplace_back(Blip{nullptr, object});
+  }
+  free->vehicle = vehicle;
+  return free;
+}
+
+void Minimap::Show(GameObject& blip, glm::vec2 metres, const glm::vec4& color, float radius) const {
+  auto* layout = blip.GetComponent<RectTransform>();
+  layout->anchoredPosition = metres / Bounded(range, kMinRange, kMaxRange) * radius;
+  layout->sizeDelta = glm::vec2(Bounded(blipSize, 0, kMaxBlipSize));
+  if (Image* image = blip.GetComponent<Image>()) image->color = color;
+}
+
+}  // namespace ringroad

@@ -1,0 +1,181 @@
+#include "platform/minimap/Minimap.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/vehicle/VehicleController.h"
+#include "support/CaseName.h"
+
+namespace ringroad {
+namespace {
+
+// A 200 by 200 radar showing 100 m to its edge: one reference pixel a metre.
+class MinimapWorld {
+ public:
+  MinimapWorld() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* radar = GameObject::Create("Radar", canvas);
+    radar->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+    minimap = radar->AddComponent<Minimap>();
+    minimap->range = 100;
+    player = Vehicle("Player", {10, 0, 20});
+    minimap->Follow(&player->transform());
+  }
+
+  GameObject* Vehicle(const std::string& name, Vector3 position, float yawDegrees = 0) {
+    GameObject* vehicle = GameObject::Create(name);
+    vehicle->transform().localPosition = position;
+    vehicle->transform().localRotation = EulerDegrees({0, yawDegrees, 0});
+    vehicle->AddComponent<Rigidbody>();
+    vehicle->AddComponent<VehicleController>();
+    return vehicle;
+  }
+
+  GameObject* BlipOf(GameObject* vehicle) const {
+    return minimap->BlipOf(*vehicle->GetComponent<VehicleController>());
+  }
+
+  int ShownBlips() const {
+    int shown = 0;
+    for (const Transform* blip : minimap->transform().Find("Blips")->children()) {
+      shown += blip->gameObject().activeSelf() ? 1 : 0;
+    }
+    return shown;
+  }
+
+  Engine engine;
+  Minimap* minimap = nullptr;
+  GameObject* player = nullptr;
+};
+
+struct PlacementCase {
+  const char* name;
+  float playerYaw;  // degrees about up; 0 faces +z, 90 faces +x
+  Vector3 offset;   // of the other vehicle from the player, in world metres
+  glm::vec2 expected;
+};
+
+class MinimapPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(MinimapPlacementTest, PutsTheBlipWhereTheVehicleIsSeenFromTheTarget) {
+  const PlacementCase& c = GetParam();
+  MinimapWorld world;
+  world.player->transform().localRotation = EulerDegrees({0, c.playerYaw, 0});
+  GameObject* other = world.Vehicle("Other", world.player->transform().position() + c.offset);
+  world.engine.Frame(1.0f / 60);
+
+  GameObject* blip = world.BlipOf(other);
+  ASSERT_NE(blip, nullptr);
+  EXPECT_TRUE(blip->activeSelf());
+  const glm::vec2 shown = blip->GetComponent<RectTransform>()->anchoredPosition;
+  EXPECT_NEAR(shown.x, c.expected.x, 1e-3f);
+  EXPECT_NEAR(shown.y, c.expected.y, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, MinimapPlacementTest,
+    ::testing::Values(PlacementCase{"AheadIsUp", 0, {0, 0, 50}, {0, 50}},
+                      PlacementCase{"RightIsRight", 0, {30, 0, 0}, {30, 0}},
+                      PlacementCase{"BehindIsDown", 0, {0, 0, -25}, {0, -25}},
+                      PlacementCase{"TurnedEastAheadIsUp", 90, {40, 0, 0}, {0, 40}},
+                      PlacementCase{"TurnedEastSouthIsRight", 90, {0, 0, -40}, {40, 0}},
+                      PlacementCase{"TurnedAround", 180, {10, 0, -20}, {-10, 20}},
+                      PlacementCase{"HalfTurned", 45, {0, 0, 20}, {-14.1421f, 14.1421f}},
+                      PlacementCase{"HeightIsIgnored", 0, {0, 30, 10}, {0, 10}},
+                      PlacementCase{"OnTheEdge", 0, {-100, 0, 0}, {-100, 0}}),
+    CaseName());
+
+TEST(Minimap, HidesVehiclesOutOfRangeAndShowsThemWhenTheyComeBack) {
+  MinimapWorld world;
+  GameObject* far = world.Vehicle("Far", {10, 0, 20 + 101});
+  GameObject* diagonal = world.Vehicle("Diagonal", {10 + 71, 0, 20 + 71});
+  world.engine.Frame(1.0f / 60);
+  EXPECT_EQ(world.ShownBlips(), 0);
+
+  far->transform().localPosition = {10, 0, 20 + 99};
+  world.engine.Frame(1.0f / 60);
+  EXPECT_TRUE(world.BlipOf(far)->activeSelf());
+  EXPECT_FALSE(world.BlipOf(diagonal)->activeSelf()) << "the radar is round, not square";
+}
+
+TEST(Minimap, ADestroyedVehiclesBlipGoesAndIsReused) {
+  MinimapWorld world;
+  GameObject* first = world.Vehicle("First", {0, 0, 0});
+  world.Vehicle("Second", {20, 0, 20});
+  world.engine.Frame(1.0f / 60);
+  EXPECT_EQ(world.ShownBlips(), 2);
+
+  Object::Destroy(first);
+  world.engine.Frame(1.0f / 60);
+  world.engine.Frame(1.0f / 60);
+  EXPECT_EQ(world.ShownBlips(), 1);
+
+  GameObject* third = world.Vehicle("Third", {0, 0, 30});
+  world.engine.Frame(1.0f / 60);
+  EXPECT_EQ(world.ShownBlips(), 2);
+  EXPECT_EQ(world.minimap->transform().Find("Blips")->childCount(), 2) << "no blip was made";
+  EXPECT_TRUE(world.BlipOf(third)->activeSelf());
+}
+
+TEST(Minimap, ShowsTheTargetAtTheCentreAndOnlyActiveOtherVehicles) {
+  MinimapWorld world;
+  world.minimap->blipSize = 12;
+  GameObject* parked = world.Vehicle("Parked", {0, 0, 0});
+  parked->GetComponent<VehicleController>()->SetEnabled(false);
+  GameObject* hidden = world.Vehicle("Hidden", {0, 0, 10});
+  hidden->SetActive(false);
+  GameObject* other = world.Vehicle("Other", {10, 0, 30});
+  world.engine.Frame(1.0f / 60);
+
+  EXPECT_EQ(world.BlipOf(world.player), nullptr);
+  EXPECT_EQ(world.ShownBlips(), 1);
+  EXPECT_EQ(world.BlipOf(other)->GetComponent<Image>()->color, world.minimap->vehicleColor);
+  GameObject* centre = world.minimap->targetBlip();
+  ASSERT_NE(centre, nullptr);
+  EXPECT_TRUE(centre->activeSelf());
+  EXPECT_EQ(centre->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(0));
+  EXPECT_EQ(centre->GetComponent<RectTransform>()->sizeDelta, glm::vec2(12));
+  EXPECT_EQ(centre->GetComponent<Image>()->color, world.minimap->targetColor);
+}
+
+TEST(Minimap, WithNothingToFollowItShowsOnlyItsDisc) {
+  MinimapWorld world;
+  world.Vehicle("Other", {10, 0, 30});
+  world.minimap->Follow(nullptr);
+  world.engine.Frame(1.0f / 60);
+  EXPECT_EQ(world.ShownBlips(), 0);
+  EXPECT_FALSE(world.minimap->targetBlip()->activeSelf());
+
+  world.minimap->target = world.player;
+  world.engine.Frame(1.0f / 60);
+  EXPECT_EQ(world.ShownBlips(), 1);
+}
+
+TEST(Minimap, TheDiscIsBandsWithinTheCircle) {
+  MinimapWorld world;
+  world.engine.Frame(1.0f / 60);
+  const Transform* background = world.minimap->transform().Find("Background");
+  ASSERT_NE(background, nullptr);
+  ASSERT_EQ(background->childCount(), Minimap::kDiscBands);
+  const Rect radar = RectTransform::RectOf(world.minimap->gameObject());
+  const glm::vec2 centre = radar.min + radar.size * 0.5f;
+  float widest = 0;
+  for (const Transform* band : background->children()) {
+    const Rect rect = RectTransform::RectOf(band->gameObject());
+    // Each band's middle line ends on the circle of radius 100.
+    const glm::vec2 end{rect.max().x, rect.min.y + rect.size.y / 2};
+    EXPECT_NEAR(glm::length(end - centre), 100, 1e-3f);
+    EXPECT_EQ(band->gameObject().GetComponent<Image>()->color, world.minimap->backgroundColor);
+    EXPECT_FALSE(band->gameObject().GetComponent<Image>()->raycastTarget);
+    widest = std::max(widest, rect.size.x);
+  }
+  EXPECT_GT(widest, 199);
+}
+
+}  // namespace
+}  // namespace ringroad
