@@ -1,6 +1,7 @@
 #include "platform/vehicle/VehicleCatalog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr std::uint64_t kMaxPrice = 10'000'000;
+
 // A problem at a place in the document, named by its JSON pointer.
 struct FieldError {
   std::string pointer;
@@ -20,6 +23,12 @@ struct FieldError {
 
 std::string TypeOf(const json& value) {
   return value.type_name();
+}
+
+// A value as the file wrote it, cut short so a message stays one line.
+std::string Shown(const json& value) {
+  const std::string text = value.dump(-1, ' ', true, json::error_handler_t::replace);
+  return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
 const json& Require(const json& object, const std::string& pointer, const char* key) {
@@ -93,6 +102,36 @@ VehicleBodyShape Body(const json& object, const std::string& pointer) {
   return body;
 }
 
+int Price(const json& value, const std::string& pointer) {
+  const bool whole = value.is_number_unsigned() && value.get<std::uint64_t>() <= kMaxPrice;
+  if (!whole) {
+    throw FieldError{pointer, "expected a whole number of coins from 0 to " +
+                                  std::to_string(kMaxPrice) + ", got " + Shown(value)};
+  }
+  return static_cast<int>(value.get<std::uint64_t>());
+}
+
+VehicleBars Bars(const json& object, const std::string& pointer) {
+  ExpectObject(object, pointer);
+  VehicleBars bars;
+  const std::pair<const char*, float VehicleBars::*> entries[] = {
+      {"race", &VehicleBars::race},
+      {"brake", &VehicleBars::brake},
+      {"handling", &VehicleBars::handling},
+  };
+  for (const auto& [key, value] : object.items()) {
+    const bool known = std::ranges::any_of(entries, [&](const auto& e) { return key == e.first; });
+    if (!known) throw FieldError{pointer + "/" + key, "unknown bar \"" + key + "\""};
+  }
+  for (const auto& [key, member] : entries) {
+    const std::string at = pointer + "/" + key;
+    bars.*member = Number(Require(object, pointer, key), at);
+    if (!(bars.*member >= 0 && bars.*member <= 1))
+      throw FieldError{at, "expected a number from 0 to 1"};
+  }
+  return bars;
+}
+
 VehicleDefinition Vehicle(const json& entry, const std::string& pointer,
                           const std::map<std::string, json>& classes) {
   ExpectObject(entry, pointer);
@@ -118,6 +157,8 @@ VehicleDefinition Vehicle(const json& entry, const std::string& pointer,
   vehicle.trimColour =
       Colour(Require(colours, pointer + "/colours", "trim"), pointer + "/colours/trim");
   vehicle.body = Body(Require(entry, pointer, "body"), pointer + "/body");
+  vehicle.price = Price(Require(entry, pointer, "price"), pointer + "/price");
+  vehicle.bars = Bars(Require(entry, pointer, "bars"), pointer + "/bars");
   if (std::string problem = Validate(vehicle.tuning); !problem.empty()) {
     throw FieldError{pointer, "\"" + vehicle.name + "\": " + problem};
   }

@@ -30,7 +30,8 @@ struct VehicleCatalogResult {
 //    "vehicles": [{"name": "Sparrow", "class": "light", "tuning": {"topSpeed": 170},
 //                  "colours": {"body": [0.9, 0.1, 0.1], "trim": [0.1, 0.1, 0.1]},
 //                  "body": {"length": 4, "width": 1.8, "height": 0.6,
-//                           "cabinLength": 2, "cabinHeight": 0.5}}]}
+//                           "cabinLength": 2, "cabinHeight": 0.5},
+//                  "price": 500, "bars": {"race": 0.6, "brake": 0.4, "handling": 0.7}}]}
 VehicleCatalogResult LoadVehicleCatalog(const std::string& path);
 // The same from text; `source` names it in messages.
 VehicleCatalogResult ParseVehicleCatalog(std::string_view text, std::string_view source);

@@ -17,7 +17,14 @@ struct VehicleBodyShape {
   float cabinHeight = 0.5f;
 };
 
-// One vehicle as the content describes it: its handling and its looks.
+// What the garage shows of a vehicle's driving, each bar from 0 to 1.
+struct VehicleBars {
+  float race = 0;
+  float brake = 0;
+  float handling = 0;
+};
+
+// One vehicle as the content describes it: its handling, its looks and its place in the garage.
 struct VehicleDefinition {
   std::string name = "Vehicle";
   std::string handlingClass = "light";
@@ -25,6 +32,8 @@ struct VehicleDefinition {
   glm::vec4 bodyColour{0.85f, 0.15f, 0.12f, 1.0f};
   glm::vec4 trimColour{0.15f, 0.15f, 0.18f, 1.0f};
   VehicleBodyShape body;
+  int price = 0;  // coins
+  VehicleBars bars;
 };
 
 }  // namespace ringroad

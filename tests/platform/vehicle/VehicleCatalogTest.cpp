@@ -23,6 +23,18 @@ std::string Document(const std::string& vehicle) {
 const std::string kColoursAndBody =
     R"("colours": {"body": [1, 0, 0], "trim": [0, 0, 0]},
        "body": {"length": 4, "width": 1.8, "height": 0.6, "cabinLength": 2, "cabinHeight": 0.5})";
+const std::string kPrice = R"("price": 500)";
+const std::string kBars = R"("bars": {"race": 0.5, "brake": 0.4, "handling": 0.6})";
+const std::string kLooksAndGarage = kColoursAndBody + ", " + kPrice + ", " + kBars;
+
+// A sound vehicle but for its garage fields, each given whole ("price": ...) or left out ("").
+std::string GarageDocument(const std::string& price, const std::string& bars) {
+  std::string fields = R"("name": "Sparrow", "class": "light", )" + kColoursAndBody;
+  for (const std::string& field : {price, bars}) {
+    if (!field.empty()) fields += ", " + field;
+  }
+  return Document(fields);
+}
 
 TEST(VehicleCatalogTest, TheGamesVehiclesLoadInThreeHandlingClasses) {
   const VehicleCatalog& catalog = ContentVehicles();
@@ -40,10 +52,33 @@ TEST(VehicleCatalogTest, TheGamesVehiclesLoadInThreeHandlingClasses) {
   EXPECT_LT(monster->tuning.suspensionStiffness, light->tuning.suspensionStiffness);
 }
 
+TEST(VehicleCatalogTest, TheGarageHoldsTwentyNineVehiclesByClassAndRisingPrice) {
+  const std::vector<VehicleDefinition>& vehicles = ContentVehicles().vehicles;
+  ASSERT_EQ(vehicles.size(), 29u);
+  EXPECT_EQ(vehicles.front().price, 0);
+  for (std::size_t i = 0; i < vehicles.size(); ++i) {
+    const char* handling = i <= 4 ? "light" : i <= 9 ? "monster" : "derby";
+    EXPECT_EQ(vehicles[i].handlingClass, handling) << vehicles[i].name;
+    if (i > 0) EXPECT_GT(vehicles[i].price, vehicles[i - 1].price) << vehicles[i].name;
+  }
+}
+
+TEST(VehicleCatalogTest, AVehicleTakesItsPriceAndBars) {
+  const VehicleCatalogResult result = ParseVehicleCatalog(
+      GarageDocument(R"("price": 1500)", R"("bars": {"race": 0.25, "brake": 1, "handling": 0})"),
+      "test.json");
+  ASSERT_TRUE(result.ok()) << result.error;
+  const VehicleDefinition& vehicle = result.catalog.vehicles.at(0);
+  EXPECT_EQ(vehicle.price, 1500);
+  EXPECT_EQ(vehicle.bars.race, 0.25f);
+  EXPECT_EQ(vehicle.bars.brake, 1);
+  EXPECT_EQ(vehicle.bars.handling, 0);
+}
+
 TEST(VehicleCatalogTest, AVehicleTakesItsClassThenItsOwnOverrides) {
   const VehicleCatalogResult result = ParseVehicleCatalog(
       Document(R"("name": "Sparrow", "class": "light", "tuning": {"topSpeed": 170}, )" +
-               kColoursAndBody),
+               kLooksAndGarage),
       "test.json");
   ASSERT_TRUE(result.ok()) << result.error;
   const VehicleTuning& tuning = result.catalog.vehicles.at(0).tuning;
@@ -78,26 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected '[', '{', or a literal"},
         BadCatalog{"NumberTooLargeForADouble",
                    Document(R"("name": "Sparrow", "class": "light", "tuning": {"mass": 1e400},)" +
-                            kColoursAndBody),
+                            kLooksAndGarage),
                    "vehicles.json: a number is too large to hold"},
-        BadCatalog{"MissingClass", Document(R"("name": "Sparrow", )" + kColoursAndBody),
+        BadCatalog{"MissingClass", Document(R"("name": "Sparrow", )" + kLooksAndGarage),
                    "vehicles.json: /vehicles/0: missing field \"class\""},
         BadCatalog{"UnknownClass",
-                   Document(R"("name": "Sparrow", "class": "truck", )" + kColoursAndBody),
+                   Document(R"("name": "Sparrow", "class": "truck", )" + kLooksAndGarage),
                    "vehicles.json: /vehicles/0/class: unknown handling class \"truck\" "
                    "(known: light)"},
         BadCatalog{"TuningOfTheWrongType",
                    Document(R"("name": "Sparrow", "class": "light", "tuning": {"mass": "heavy"},)" +
-                            kColoursAndBody),
+                            kLooksAndGarage),
                    "vehicles.json: /vehicles/0/tuning/mass: expected a number, got string"},
         BadCatalog{"UnknownTuningField",
                    Document(R"("name": "Sparrow", "class": "light", "tuning": {"topspeed": 9},)" +
-                            kColoursAndBody),
+                            kLooksAndGarage),
                    "vehicles.json: /vehicles/0/tuning/topspeed: unknown tuning field "
                    "\"topspeed\""},
         BadCatalog{"TuningOutOfRange",
                    Document(R"("name": "Sparrow", "class": "light", "tuning": {"mass": -1},)" +
-                            kColoursAndBody),
+                            kLooksAndGarage),
                    "vehicles.json: /vehicles/0: \"Sparrow\": mass must be above 0 (is -1)"},
         BadCatalog{"ColourOfTwoNumbers", Document(R"("name": "Sparrow", "class": "light",
                     "colours": {"body": [1, 0], "trim": [0, 0, 0]},
@@ -107,7 +142,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalog{"BodyMissingAField", Document(R"("name": "Sparrow", "class": "light",
                     "colours": {"body": [1, 0, 0], "trim": [0, 0, 0]},
                     "body": {"length": 4, "width": 1.8, "height": 0.6, "cabinLength": 2})"),
-                   "vehicles.json: /vehicles/0/body: missing field \"cabinHeight\""}),
+                   "vehicles.json: /vehicles/0/body: missing field \"cabinHeight\""},
+        BadCatalog{"MissingPrice", GarageDocument("", kBars),
+                   "vehicles.json: /vehicles/0: missing field \"price\""},
+        BadCatalog{"PriceWithAFraction", GarageDocument(R"("price": 499.5)", kBars),
+                   "vehicles.json: /vehicles/0/price: expected a whole number of coins from 0 "
+                   "to 10000000, got 499.5"},
+        BadCatalog{"NegativePrice", GarageDocument(R"("price": -1)", kBars),
+                   "vehicles.json: /vehicles/0/price: expected a whole number of coins from 0 "
+                   "to 10000000, got -1"},
+        BadCatalog{"PriceAboveTheMost", GarageDocument(R"("price": 10000001)", kBars),
+                   "vehicles.json: /vehicles/0/price: expected a whole number of coins from 0 "
+                   "to 10000000, got 10000001"},
+        BadCatalog{"PriceAsText", GarageDocument(R"("price": "500")", kBars),
+                   "vehicles.json: /vehicles/0/price: expected a whole number of coins from 0 "
+                   "to 10000000, got \"500\""},
+        BadCatalog{"MissingBars", GarageDocument(kPrice, ""),
+                   "vehicles.json: /vehicles/0: missing field \"bars\""},
+        BadCatalog{"BarsAsAList", GarageDocument(kPrice, R"("bars": [0.5, 0.4, 0.6])"),
+                   "vehicles.json: /vehicles/0/bars: expected an object, got array"},
+        BadCatalog{"BarMissing", GarageDocument(kPrice, R"("bars": {"race": 0.5, "brake": 0.4})"),
+                   "vehicles.json: /vehicles/0/bars: missing field \"handling\""},
+        BadCatalog{"UnknownBar",
+                   GarageDocument(kPrice, R"("bars": {"race": 0.5, "brake": 0.4, "handling": 0.6,
+                                                       "speed": 1})"),
+                   "vehicles.json: /vehicles/0/bars/speed: unknown bar \"speed\""},
+        BadCatalog{
+            "BarAboveOne",
+            GarageDocument(kPrice, R"("bars": {"race": 1.5, "brake": 0.4, "handling": 0.6})"),
+            "vehicles.json: /vehicles/0/bars/race: expected a number from 0 to 1"},
+        BadCatalog{
+            "NegativeBar",
+            GarageDocument(kPrice, R"("bars": {"race": 0.5, "brake": -0.1, "handling": 0.6})"),
+            "vehicles.json: /vehicles/0/bars/brake: expected a number from 0 to 1"},
+        BadCatalog{
+            "BarAsText",
+            GarageDocument(kPrice, R"("bars": {"race": 0.5, "brake": 0.4, "handling": "high"})"),
+            "vehicles.json: /vehicles/0/bars/handling: expected a number, got string"}),
     CaseName());
 
 TEST(VehicleCatalogTest, AMissingFileIsNamed) {

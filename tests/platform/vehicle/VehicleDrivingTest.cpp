@@ -74,8 +74,9 @@ TEST_F(VehicleDrivingTest, AtTopSpeedACarRunsStraightAndSettlesAfterASteeringFli
   EXPECT_GT(car->currentSpeed, 140);
 }
 
-TEST_F(VehicleDrivingTest, EveryHandlingClassTakesAFullLockTurnOnItsWheels) {
-  for (const char* name : {"Sparrow", "Bigfoot", "Brute", "Hornet"}) {
+TEST_F(VehicleDrivingTest, EveryGarageVehicleTakesAFullLockTurnOnItsWheels) {
+  for (const VehicleDefinition& each : ContentVehicles().vehicles) {
+    const std::string& name = each.name;
     VehicleController* car = Vehicle(name, {0, 0, -900});
     Run(1);
     car->input.throttle = 1;
@@ -103,7 +104,9 @@ TEST_F(VehicleDrivingTest, ARampJumpLandsOnTheWheels) {
   for (const MeshVertex& vertex : wedge->vertices()) shape->vertices.push_back(vertex.position);
   for (std::uint32_t index : wedge->indices()) shape->triangles.push_back(static_cast<int>(index));
 
-  for (const char* name : {"Sparrow", "Bigfoot", "Brute"}) {
+  for (const VehicleDefinition& each : ContentVehicles().vehicles) {
+    if (each.tuning.twoWheeled) continue;
+    const std::string& name = each.name;
     VehicleController* car = Vehicle(name, {0, 0, -70});
     Run(0.5f);
     car->input.throttle = 1;
