@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"AVehicleMissing", "GameManager", [](json& c) { c["vehicles"].erase(28); },
                     "GameManager.vehicles: needs 29 entries"},
         BrokenLevel{"TwoButtons", "GameManager",
-                    [](json& c) { c["button"] = json::array({c["button"][0], c["button"][1]}); },
+                    [](json& c) {
+                      c["button"] = json::array({c["button"][0], c["button"][1]});
+                    },
                     "entry 2 is the double reward"},
         BrokenLevel{"NegativeReward", "GameManager", [](json& c) { c["levelsreward"][4] = -1; },
                     "/levelsreward/4: GameManager.levelsreward: a reward is 0 to"},
