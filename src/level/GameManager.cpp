@@ -27,9 +27,6 @@ Ref<GameManager> GameManager::instance;
 
 namespace {
 
-constexpr int kFreeRoamMode = 1;
-constexpr int kFreeRoamLevel = 15;
-constexpr int kLastLevel = 14;
 constexpr int kMemoryForQuality = 2048;  // megabytes
 
 // The main camera may be built after this component in the scene's batch.
@@ -41,10 +38,6 @@ Camera* MainCamera() {
 
 void SetFarClip(float distance) {
   if (Camera* camera = MainCamera()) camera->farClipPlane = distance;
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 void Follow(const Ref<GameObject>& map, const Ref<GameObject>& target) {

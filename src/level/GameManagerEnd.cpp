@@ -19,10 +19,6 @@ namespace {
 constexpr int kLastUnlockableFrom = 13;  // raising 13 unlocks the last level, 14
 constexpr std::size_t kDoubleRewardButton = 2;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void GameManager::UnlockNextLevel() {
