@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BareBulletWorld.h"
+#include "MedianOfNine.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
@@ -105,20 +106,9 @@ void TimeBare(benchmark::State& state, Level& level) {
   state.counters["bodies"] = static_cast<double>(bare.objectCount());
 }
 
-double Min(const std::vector<double>& values) {
-  return *std::min_element(values.begin(), values.end());
-}
-double Max(const std::vector<double>& values) {
-  return *std::max_element(values.begin(), values.end());
-}
-
-// Whole levels drift from run to run, so each figure is the median of nine with its spread.
 void Repeated(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Repetitions(9)
-      ->ReportAggregatesOnly(true)
-      ->ComputeStatistics("min", Min)
-      ->ComputeStatistics("max", Max)
-      ->Unit(benchmark::kMicrosecond);
+  MedianOfNine(benchmark);
+  benchmark->Unit(benchmark::kMicrosecond);
 }
 
 void BM_Level13Frame(benchmark::State& state) {

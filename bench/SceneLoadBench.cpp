@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MedianOfNine.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/StandardDecoders.h"
 #include "platform/core/Engine.h"
@@ -36,13 +37,13 @@ void CompileSceneFile(benchmark::State& state, const std::string& file) {
 void BM_CompileTestCourseFile(benchmark::State& state) {
   CompileSceneFile(state, "test-course");
 }
-BENCHMARK(BM_CompileTestCourseFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileTestCourseFile)->Apply(MedianOfNine)->Unit(benchmark::kMillisecond);
 
 // The level scene: sixteen layouts, the garage, HUD and panels.
 void BM_CompileLevelFile(benchmark::State& state) {
   CompileSceneFile(state, "level");
 }
-BENCHMARK(BM_CompileLevelFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileLevelFile)->Apply(MedianOfNine)->Unit(benchmark::kMillisecond);
 
 // A synchronous load of the compiled course: its objects built and awake, one frame run.
 void BM_LoadTestCourse(benchmark::State& state) {
@@ -60,7 +61,7 @@ void BM_LoadTestCourse(benchmark::State& state) {
     engine.Frame(1.0f / 60);
   }
 }
-BENCHMARK(BM_LoadTestCourse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTestCourse)->Apply(MedianOfNine)->Unit(benchmark::kMillisecond);
 
 // The same for the level scene set up for level 13, as the menu's stored choice has it.
 void BM_LoadLevel(benchmark::State& state) {
@@ -81,7 +82,7 @@ void BM_LoadLevel(benchmark::State& state) {
     engine.Frame(1.0f / 60);
   }
 }
-BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->Apply(MedianOfNine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ringroad
