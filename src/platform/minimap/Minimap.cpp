@@ -124,12 +124,8 @@ void Minimap::LateUpdate() {
 
 std::vector<VehicleController*> Minimap::OtherVehicles(const GameObject* followed) const {
   std::vector<VehicleController*> found;
-  for (const auto& object : Engine::Instance().objects()) {
-    if (object.get() == followed || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      auto* vehicle = dynamic_cast<VehicleController*>(component.get());
-      if (vehicle && vehicle->isActiveAndEnabled()) found.push_back(vehicle);
-    }
+  for (VehicleController* vehicle : VehicleController::Enabled()) {
+    if (&vehicle->gameObject() != followed) found.push_back(vehicle);
   }
   return found;
 }

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/EnabledList.h"
+#include "platform/core/EnabledList.h"
 #include "platform/render/QualitySettings.h"
 
 namespace ringroad {

@@ -1,6 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
-#include "platform/render/EnabledList.h"
+#include "platform/core/EnabledList.h"
 
 namespace ringroad {
 

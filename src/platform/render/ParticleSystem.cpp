@@ -6,7 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/device/Random.h"
-#include "platform/render/EnabledList.h"
+#include "platform/core/EnabledList.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/time/Time.h"
 

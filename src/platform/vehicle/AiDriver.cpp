@@ -108,14 +108,9 @@ void AiDriver::Update() {
 
 GameObject* AiDriver::FindTarget() {
   if (GameObject* chosen = target.Get()) return chosen;
-  for (const auto& object : Engine::Instance().objects()) {
-    auto* other = object->GetComponent<VehicleController>();
-    if (other && other->isPlayerCar && other->isActiveAndEnabled()) {
-      target = object.get();
-      return object.get();
-    }
-  }
-  return nullptr;
+  VehicleController* player = VehicleController::ActivePlayerCar();
+  if (player) target = &player->gameObject();
+  return player ? &player->gameObject() : nullptr;
 }
 
 void AiDriver::Watch(VehicleController& vehicle, float dt) {

@@ -7,7 +7,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
@@ -162,6 +162,7 @@ void VehicleController::ResetUpright() {
 }
 
 void VehicleController::OnEnable() {
+  EnabledList<VehicleController>::Add(this);
   body_ = GetComponent<Rigidbody>();
   if (!body_) {
     Log::Error("VehicleController on " + gameObject().name() + " needs a Rigidbody on its object");
@@ -176,6 +177,7 @@ void VehicleController::OnEnable() {
 }
 
 void VehicleController::OnDisable() {
+  EnabledList<VehicleController>::Remove(this);
   if (world_ && world_ == PhysicsWorld::Current()) {
     world_->dynamicsWorld().removeAction(action_.get());
   }
@@ -366,11 +368,13 @@ void VehicleController::LateUpdate() {
   }
 }
 
+const std::vector<VehicleController*>& VehicleController::Enabled() {
+  return EnabledList<VehicleController>::Items();
+}
+
 VehicleController* VehicleController::ActivePlayerCar() {
-  for (const auto& object : Engine::Instance().objects()) {
-    if (!object->activeInHierarchy()) continue;
-    auto* vehicle = object->GetComponent<VehicleController>();
-    if (vehicle && vehicle->isPlayerCar && vehicle->isActiveAndEnabled()) return vehicle;
+  for (VehicleController* vehicle : Enabled()) {
+    if (vehicle->isPlayerCar) return vehicle;
   }
   return nullptr;
 }

@@ -70,6 +70,8 @@ class VehicleController : public Component {
   void SetEngineSoundEnabled(bool enabled);
   bool engineSoundEnabled() const { return soundEnabled_; }
 
+  // Every active, enabled vehicle, in the order they were enabled.
+  static const std::vector<VehicleController*>& Enabled();
   // The first active vehicle marked as the player's; null when none is.
   static VehicleController* ActivePlayerCar();
 

@@ -6,7 +6,7 @@
 namespace ringroad {
 
 // The enabled, active components of one class in the order they were enabled, kept by their
-// OnEnable and OnDisable so the renderer never searches the scene.
+// OnEnable and OnDisable so the systems that draw or list them never search the scene.
 template <class T>
 class EnabledList {
  public:
