@@ -96,14 +96,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--level" || arg == "--mode" || arg == "--vehicle") {
       if (!value(text)) return parsed;
       // The vehicle's bound is the catalogue's, which only the content knows; main checks it.
-      const int most = arg == "--level" ? kLastLevel : arg == "--mode" ? kLastMode : kMaxVehicleIndex;
+      const int most = arg == "--level"  ? kLastLevel
+                       : arg == "--mode" ? kLastMode
+                                         : kMaxVehicleIndex;
       int number;
       if (!ParseNumber(text, number) || number < 0 || number > most) {
-        parsed.error = std::string(arg) + " needs a whole number from 0 to " + std::to_string(most) +
-                       ", not " + std::string(text);
+        parsed.error = std::string(arg) + " needs a whole number from 0 to " +
+                       std::to_string(most) + ", not " + std::string(text);
         return parsed;
       }
-      (arg == "--level" ? options.level : arg == "--mode" ? options.mode : options.vehicle) = number;
+      (arg == "--level"  ? options.level
+       : arg == "--mode" ? options.mode
+                         : options.vehicle) = number;
     } else if (arg == "--data-dir") {
       if (!folder(options.dataDir)) return parsed;
     } else if (arg == "--seed") {

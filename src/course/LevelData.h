@@ -29,8 +29,7 @@ struct LevelData {
       RecordMember<LevelData, std::vector<Prefab>>{"EnemyAICAR", &LevelData::EnemyAICAR},
       RecordMember<LevelData, std::vector<Prefab>>{"EnemyAICARMT", &LevelData::EnemyAICARMT},
       RecordMember<LevelData, std::vector<Prefab>>{"EnemyAICARDerb", &LevelData::EnemyAICARDerb},
-      RecordMember<LevelData, std::vector<Ref<GameObject>>>{"SwpanPoints",
-                                                            &LevelData::SwpanPoints},
+      RecordMember<LevelData, std::vector<Ref<GameObject>>>{"SwpanPoints", &LevelData::SwpanPoints},
       RecordMember<LevelData, std::vector<Ref<GameObject>>>{"SwpanPointsfreemode",
                                                             &LevelData::SwpanPointsfreemode},
       RecordMember<LevelData, int>{"enemycount", &LevelData::enemycount});

@@ -8,16 +8,6 @@
 
 namespace ringroad {
 
-namespace {
-
-constexpr int kFreeRoamMode = 1;
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
-
 void objective::Reflect(ClassBuilder<objective>& reg) {
   reg.Field("time", &objective::time);
   reg.Field("controls", &objective::controls);

@@ -30,7 +30,8 @@ void QuickStart::Start() {
   if (choiceText) {
     const int mode = PlayerPrefs::GetInt(kMode);
     choiceText->text = "Vehicle " + std::to_string(PlayerPrefs::GetInt(kCurrentVehicle)) +
-                       (mode == 1 ? ", free roam" : ", level " + std::to_string(PlayerPrefs::GetInt(kLevelNo) + 1));
+                       (mode == 1 ? ", free roam"
+                                  : ", level " + std::to_string(PlayerPrefs::GetInt(kLevelNo) + 1));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "course/LevelData.h"
 #include "course/objective.h"
+#include "level/GlobalConstant.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +19,6 @@
 #include "platform/time/Time.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "progress/ProgressKeys.h"
-#include "level/GlobalConstant.h"
 #include "services/SoundManager.h"
 
 namespace ringroad {
@@ -27,9 +27,6 @@ Ref<GameManager> GameManager::instance;
 
 namespace {
 
-constexpr int kFreeRoamMode = 1;
-constexpr int kFreeRoamLevel = 15;
-constexpr int kLastLevel = 14;
 constexpr int kMemoryForQuality = 2048;  // megabytes
 
 // The main camera may be built after this component in the scene's batch.
@@ -43,10 +40,6 @@ void SetFarClip(float distance) {
   if (Camera* camera = MainCamera()) camera->farClipPlane = distance;
 }
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void Follow(const Ref<GameObject>& map, const Ref<GameObject>& target) {
   if (!map || !target) return;
   if (auto* minimap = map->GetComponent<Minimap>()) minimap->Follow(&target->transform());
@@ -58,8 +51,8 @@ int NearestIndex(int stored, int count, const char* key) {
   const int nearest = std::clamp(stored, 0, std::max(count - 1, 0));
   if (nearest != stored) {
     Log::Info(std::string("GameManager: stored ") + key + " " + std::to_string(stored) +
-                 " is outside the scene's 0 to " + std::to_string(count - 1) + "; playing " +
-                 std::to_string(nearest));
+              " is outside the scene's 0 to " + std::to_string(count - 1) + "; playing " +
+              std::to_string(nearest));
   }
   return nearest;
 }
@@ -87,16 +80,18 @@ void GameManager::SetUp() {
   Application::targetFrameRate = 300;
   CollectCheckPoint = 0;
 
-  currentVehicle = NearestIndex(PlayerPrefs::GetInt(kCurrentVehicle), static_cast<int>(vehicles.size()),
-                                "CurrentVehicle");
-  if (static_cast<std::size_t>(currentVehicle) < vehicles.size()) vehicleObj = vehicles[currentVehicle];
+  currentVehicle = NearestIndex(PlayerPrefs::GetInt(kCurrentVehicle),
+                                static_cast<int>(vehicles.size()), "CurrentVehicle");
+  if (static_cast<std::size_t>(currentVehicle) < vehicles.size())
+    vehicleObj = vehicles[currentVehicle];
 
   if (PlayerPrefs::GetInt(kMode) != kFreeRoamMode) {
     SetFarClip(325);
     const int covered = static_cast<int>(
         std::min({leveltime.size(), levelsreward.size(), levels.size(), playerpos.size(),
                   playerroat.size(), static_cast<std::size_t>(kLastLevel + 1)}));
-    currentLevel = NearestIndex(PlayerPrefs::GetInt(kLevelNo) + 15 * currentMode, covered, "LevelNo");
+    currentLevel =
+        NearestIndex(PlayerPrefs::GetInt(kLevelNo) + 15 * currentMode, covered, "LevelNo");
     SetActive(Map1, false);
     if (covered > 0) {
       totalTime = leveltime[currentLevel];
@@ -106,8 +101,9 @@ void GameManager::SetUp() {
     if (currentLevel >= 0 && currentLevel < covered) SetActive(levels[currentLevel], true);
     PlaceVehicle(currentLevel);
     SetActive(vehicleObj, true);
-    Analytics::SendProgression(ProgressionStatus::Start, "Mode" + std::to_string(currentMode) +
-                                                             "Level" + std::to_string(currentLevel));
+    Analytics::SendProgression(
+        ProgressionStatus::Start,
+        "Mode" + std::to_string(currentMode) + "Level" + std::to_string(currentLevel));
   } else {
     Follow(Map1, vehicleObj);
     const int quality = Device::systemMemorySize() > kMemoryForQuality ? 1 : 0;
@@ -115,7 +111,8 @@ void GameManager::SetUp() {
     PlayerPrefs::SetInt(kQualityLevel, quality);
     QualitySettings::SetQualityLevel(quality);
     currentLevel = kFreeRoamLevel;
-    if (static_cast<std::size_t>(currentLevel) < levels.size()) SetActive(levels[currentLevel], true);
+    if (static_cast<std::size_t>(currentLevel) < levels.size())
+      SetActive(levels[currentLevel], true);
     PlaceVehicle(currentLevel);
     SetActive(vehicleObj, true);
   }
@@ -148,7 +145,8 @@ void GameManager::Click() {
 
 const LevelData* GameManager::CurrentLevelData() const {
   auto* banner = Storyobj ? Storyobj->GetComponent<objective>() : nullptr;
-  if (!banner || currentLevel < 0 || static_cast<std::size_t>(currentLevel) >= banner->leveldata.size())
+  if (!banner || currentLevel < 0 ||
+      static_cast<std::size_t>(currentLevel) >= banner->leveldata.size())
     return nullptr;
   return &banner->leveldata[static_cast<std::size_t>(currentLevel)];
 }

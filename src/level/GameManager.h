@@ -31,7 +31,7 @@ class GameManager : public Component {
   Ref<GameObject> gameplayPanel;
   Ref<GameObject> missionFailPanel;
   Ref<GameObject> missionCompletePanel;
-  std::vector<Ref<GameObject>> vehicles;  // by garage index, all inactive in the scene
+  std::vector<Ref<GameObject>> vehicles;   // by garage index, all inactive in the scene
   std::vector<Ref<GameObject>> playerpos;  // start point per level index 0 to 15
   std::vector<float> playerroat;           // start heading in degrees per level index
   std::vector<Ref<GameObject>> levels;     // layouts: 0 to 14 the levels, 15 free roam

@@ -20,10 +20,6 @@ constexpr int kLevelScene = 2;
 constexpr int kLastNextFrom = 13;  // Next on 14 or free roam plays the same level again
 constexpr std::size_t kDoubleRewardButton = 2;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void GameManager::Pause() {

@@ -19,16 +19,13 @@ namespace {
 constexpr int kLastUnlockableFrom = 13;  // raising 13 unlocks the last level, 14
 constexpr std::size_t kDoubleRewardButton = 2;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void GameManager::UnlockNextLevel() {
   const std::string key = ModeLevelsUnlockedKey(currentMode);
   const int unlocked = PlayerPrefs::GetInt(key);
-  if (unlocked <= kLastUnlockableFrom && currentLevel >= unlocked) PlayerPrefs::SetInt(key, unlocked + 1);
+  if (unlocked <= kLastUnlockableFrom && currentLevel >= unlocked)
+    PlayerPrefs::SetInt(key, unlocked + 1);
 }
 
 void GameManager::MissionComplete() {
@@ -57,9 +54,9 @@ Sequence GameManager::SuccessSequence() {
   SetActive(missionCompletePanel, true);
   const int watched = PlayerPrefs::GetInt(kWatchAdCount);
   PlayerPrefs::SetInt(kWatchAdCount, watched == 2 ? 2 : watched + 1);
-  Analytics::SendProgression(ProgressionStatus::Complete, "Mode" + std::to_string(currentMode) +
-                                                              "Level Complete" +
-                                                              std::to_string(currentLevel));
+  Analytics::SendProgression(
+      ProgressionStatus::Complete,
+      "Mode" + std::to_string(currentMode) + "Level Complete" + std::to_string(currentLevel));
   rateuscounter += 1;
   PlayerPrefs::SetInt(kRateUsConter, PlayerPrefs::GetInt(kRateUsConter) + rateuscounter);
   if (PlayerPrefs::GetInt(kRateUsConter) >= 3 && PlayerPrefs::GetInt(kRateUs) == 0) {
@@ -80,8 +77,9 @@ void GameManager::MissionFail() {
 Sequence GameManager::FailureSequence() {
   co_await waitHalfSec;
   ApplySoundSetting();
-  Analytics::SendProgression(ProgressionStatus::Fail, "Mode" + std::to_string(currentMode) +
-                                                          "Time Over" + std::to_string(currentLevel));
+  Analytics::SendProgression(
+      ProgressionStatus::Fail,
+      "Mode" + std::to_string(currentMode) + "Time Over" + std::to_string(currentLevel));
   SetActive(missionFailPanel, true);
 }
 

@@ -17,10 +17,7 @@ namespace ringroad {
 
 namespace {
 
-constexpr int kFreeRoamMode = 1;
-constexpr int kFreeRoamLevel = 15;
 constexpr int kFirstTopUpLevel = 11;
-constexpr int kLastLevel = 14;
 
 std::string TwoDigits(int value) {
   char text[16];

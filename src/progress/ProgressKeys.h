@@ -28,6 +28,13 @@ inline constexpr std::string_view kWatchAdCount = "watchadcount";
 inline constexpr std::string_view kRateUsConter = "RATEUSCONTER";
 inline constexpr std::string_view kRateUs = "Rate US";
 
+// Values of `Mode`: the levels, free roam, and a level started straight from the mode panel.
+inline constexpr int kLevelsMode = 0;
+inline constexpr int kFreeRoamMode = 1;
+// Level indices: 0 to 14 the levels, 15 the free-roam world.
+inline constexpr int kLastLevel = 14;
+inline constexpr int kFreeRoamLevel = 15;
+
 // "Mode0LevelsUnlocked": the highest playable level index of mode m.
 std::string ModeLevelsUnlockedKey(int m);
 // "Vehicle5": nonzero when vehicle n is owned.

@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t kLevelIndices = 16;  // 0 to 14 the levels, 15 free roam
 constexpr std::size_t kLevels = 15;
 constexpr std::size_t kFreeRoam = 15;
-constexpr std::size_t kTopUpChoices = 6;      // levels 11 to 14 draw from the first six
-constexpr std::size_t kFreeRoamChoices = 2;   // free roam draws from the first two
+constexpr std::size_t kTopUpChoices = 6;     // levels 11 to 14 draw from the first six
+constexpr std::size_t kFreeRoamChoices = 2;  // free roam draws from the first two
 constexpr int kMaxReward = 1'000'000;
 constexpr int kMaxSteps = 1000;
 
@@ -41,23 +41,28 @@ void CheckGameManager(const ComponentSettings& settings, int vehicleCount) {
   AtLeast(settings, "levelsreward", kLevels, "a reward per level 0 to 14");
   AtLeast(settings, "button", 3, "entry 2 is the double reward");
   if (auto steps = settings.Int("numOfiteration"); steps && (*steps < 1 || *steps > kMaxSteps)) {
-    settings.Fail("numOfiteration", "must be 1 to " + std::to_string(kMaxSteps) + " count-up steps, not " +
-                                        std::to_string(*steps));
+    settings.Fail("numOfiteration", "must be 1 to " + std::to_string(kMaxSteps) +
+                                        " count-up steps, not " + std::to_string(*steps));
   }
   const auto& rewards = settings.List("levelsreward");
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     const int reward = IntOf(rewards[i]);
     if (reward < 0 || reward > kMaxReward) {
-      settings.Fail("levelsreward", "a reward is 0 to " + std::to_string(kMaxReward) + " coins, not " +
-                                        std::to_string(reward), "/" + std::to_string(i));
+      settings.Fail("levelsreward",
+                    "a reward is 0 to " + std::to_string(kMaxReward) + " coins, not " +
+                        std::to_string(reward),
+                    "/" + std::to_string(i));
     }
   }
 }
 
-void CheckRecord(const ComponentSettings& settings, const TemplateValue& record, std::size_t level) {
+void CheckRecord(const ComponentSettings& settings, const TemplateValue& record,
+                 std::size_t level) {
   const RecordInfo& info = ValueTraits<LevelData>::Info();
   const std::string at = "/" + std::to_string(level);
-  auto size = [&](std::string_view field) { return ListEntries(RecordEntry(record, info, field)).size(); };
+  auto size = [&](std::string_view field) {
+    return ListEntries(RecordEntry(record, info, field)).size();
+  };
   const bool freeRoam = level == kFreeRoam;
   const char* pointsField = freeRoam ? "SwpanPointsfreemode" : "SwpanPoints";
   const std::size_t points = size(pointsField);
@@ -65,14 +70,16 @@ void CheckRecord(const ComponentSettings& settings, const TemplateValue& record,
   for (const char* templates : {"EnemyAICAR", "EnemyAICARMT", "EnemyAICARDerb"}) {
     const std::size_t count = size(templates);
     if (count < needed) {
-      settings.Fail("leveldata", "level " + std::to_string(level) + " tops opponents up from " +
-                                     std::to_string(needed) + " templates, has " + std::to_string(count),
+      settings.Fail("leveldata",
+                    "level " + std::to_string(level) + " tops opponents up from " +
+                        std::to_string(needed) + " templates, has " + std::to_string(count),
                     at + "/" + templates);
     }
     if (points < std::max(count, needed)) {
-      settings.Fail("leveldata", "level " + std::to_string(level) + " needs a spawn point for each of its " +
-                                     std::to_string(std::max(count, needed)) + " " + templates + ", has " +
-                                     std::to_string(points),
+      settings.Fail("leveldata",
+                    "level " + std::to_string(level) + " needs a spawn point for each of its " +
+                        std::to_string(std::max(count, needed)) + " " + templates + ", has " +
+                        std::to_string(points),
                     at + "/" + pointsField);
     }
   }
@@ -85,7 +92,8 @@ void CheckObjective(const ComponentSettings& settings) {
   AtLeast(settings, "text", 2, "the free-roam and the level objective");
   AtLeast(settings, "leveldata", kLevelIndices, "a record per level index 0 to 15");
   const auto& records = settings.List("leveldata");
-  for (std::size_t level = 0; level < kLevelIndices; ++level) CheckRecord(settings, records[level], level);
+  for (std::size_t level = 0; level < kLevelIndices; ++level)
+    CheckRecord(settings, records[level], level);
 }
 
 }  // namespace

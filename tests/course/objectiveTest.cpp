@@ -72,7 +72,8 @@ TEST_F(LevelFixture, AnEmptyRecordStillSetsTheTargetAndHeartsLieDown) {
   GameObject* heart = GameObject::FindWithTag("Health");
   ASSERT_NE(heart, nullptr);
   EXPECT_EQ(heart->transform().position(), Vector3(3, 1, 2));
-  EXPECT_NEAR(std::fabs(glm::dot(heart->transform().rotation(), EulerDegrees({-90, 0, 0}))), 1, 1e-5);
+  EXPECT_NEAR(std::fabs(glm::dot(heart->transform().rotation(), EulerDegrees({-90, 0, 0}))), 1,
+              1e-5);
 }
 
 }  // namespace

@@ -40,12 +40,11 @@ TEST_P(OpponentTopUp, KnockOutsBringInFreshOpponentsAsTheLevelSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, OpponentTopUp,
-    ::testing::Values(TopUpCase{"Level12ClassBTwoTopUps", 0, 12, 7, {1, 2, 3}, {1, 1, 0}},
-                      TopUpCase{"Level13TwoKnockOutsBetweenFramesBringOne", 0, 13, 0, {1, 3, 4},
-                                {1, 1, 0}},
-                      TopUpCase{"Level10NeverTopsUp", 0, 10, 12, {1, 2, 3}, {0, 0, 0}},
-                      TopUpCase{"FreeRoamTopsUpEveryKnockOut", 1, 0, 1, {1, 2, 3, 4, 5},
-                                {1, 1, 1, 1, 1}}),
+    ::testing::Values(
+        TopUpCase{"Level12ClassBTwoTopUps", 0, 12, 7, {1, 2, 3}, {1, 1, 0}},
+        TopUpCase{"Level13TwoKnockOutsBetweenFramesBringOne", 0, 13, 0, {1, 3, 4}, {1, 1, 0}},
+        TopUpCase{"Level10NeverTopsUp", 0, 10, 12, {1, 2, 3}, {0, 0, 0}},
+        TopUpCase{"FreeRoamTopsUpEveryKnockOut", 1, 0, 1, {1, 2, 3, 4, 5}, {1, 1, 1, 1, 1}}),
     CaseName());
 
 TEST_F(LevelFixture, TheCounterShowsKnockOutsOfTheTargetOrTheFreeRoamCount) {

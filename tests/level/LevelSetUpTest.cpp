@@ -14,11 +14,11 @@ struct SetUpCase {
   int mode;
   int levelNo;
   int memory;
-  int level;           // the index played
+  int level;  // the index played
   float farClip;
-  float totalTime;     // the level's limit, or the scene's 600 in free roam
-  int reward;          // the level's reward, or the scene's 2000
-  const char* started; // the analytics start event, or null
+  float totalTime;      // the level's limit, or the scene's 600 in free roam
+  int reward;           // the level's reward, or the scene's 2000
+  const char* started;  // the analytics start event, or null
   std::optional<int> quality;
 };
 
@@ -39,7 +39,8 @@ TEST_P(LevelSetUp, PlaysTheChosenLevelWithItsLayoutPlaceLimitAndReward) {
   EXPECT_EQ(game.vehicleObj, game.vehicles[1]);
   EXPECT_TRUE(game.vehicles[1]->activeSelf());
   EXPECT_FALSE(game.vehicles[0]->activeSelf());
-  EXPECT_EQ(game.vehicleObj->transform().position(), game.playerpos[row.level]->transform().position());
+  EXPECT_EQ(game.vehicleObj->transform().position(),
+            game.playerpos[row.level]->transform().position());
   EXPECT_NEAR(game.vehicleObj->transform().localEulerAngles().y, 5.0f * row.level, 1e-3);
   EXPECT_FLOAT_EQ(game.totalTime, row.totalTime);
   EXPECT_EQ(game.levelreward, row.reward);

@@ -32,9 +32,10 @@ std::optional<int> ComponentSettings::Int(std::string_view field) const {
 void ComponentSettings::Fail(std::string_view field, const std::string& message,
                              std::string_view inside) const {
   const FieldSetting* setting = Find(field);
-  const std::string pointer = setting ? setting->pointer : component_.pointer + "/" + std::string(field);
-  throw ContentError(source_, pointer + std::string(inside), component_.info->name + "." +
-                                                                std::string(field) + ": " + message);
+  const std::string pointer =
+      setting ? setting->pointer : component_.pointer + "/" + std::string(field);
+  throw ContentError(source_, pointer + std::string(inside),
+                     component_.info->name + "." + std::string(field) + ": " + message);
 }
 
 const std::vector<TemplateValue>& ListEntries(const TemplateValue& value) {

@@ -93,7 +93,8 @@ void ContentLibrary::ApplyRules(const SceneTemplate& compiled) const {
   for (const NodeTemplate& node : compiled.nodes) {
     for (const ComponentTemplate& component : node.components) {
       auto [first, last] = rules_.equal_range(component.info->name);
-      for (auto it = first; it != last; ++it) it->second(ComponentSettings(component, compiled.source));
+      for (auto it = first; it != last; ++it)
+        it->second(ComponentSettings(component, compiled.source));
     }
   }
 }

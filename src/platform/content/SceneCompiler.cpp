@@ -458,9 +458,8 @@ class Compiler {
       const std::string where = pointer + "/" + Escape(it.key());
       const int index = record.FieldIndex(it.key());
       if (index < 0) Fail(where, record.name + " has no field " + it.key());
-      fields[static_cast<std::size_t>(index)] =
-          Compile(it.value(), record.fields[static_cast<std::size_t>(index)].detail, false, where,
-                  scope);
+      fields[static_cast<std::size_t>(index)] = Compile(
+          it.value(), record.fields[static_cast<std::size_t>(index)].detail, false, where, scope);
     }
     return {std::move(fields)};
   }

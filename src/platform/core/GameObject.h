@@ -8,6 +8,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
 namespace ringroad {
@@ -67,6 +68,11 @@ class GameObject final : public Object {
   int sceneHandle_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Scene-set references may be empty; switching an empty one does nothing.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {

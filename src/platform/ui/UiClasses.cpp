@@ -6,9 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/LoadingPanel.h"
-#include "platform/ui/TimedCalls.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TimedCalls.h"
 
 namespace ringroad {
 

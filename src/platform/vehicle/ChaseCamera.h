@@ -15,9 +15,9 @@ class ChaseCamera : public Component {
   static void Reflect(ClassBuilder<ChaseCamera>& reg);
 
   bool followPlayerCar = false;  // without a target, take up the active player's car
-  float distance = 6.5f;  // behind the target
-  float height = 2.4f;    // above the target
-  float lookAhead = 4;    // how far ahead of the target the camera looks
+  float distance = 6.5f;         // behind the target
+  float height = 2.4f;           // above the target
+  float lookAhead = 4;           // how far ahead of the target the camera looks
   float lookHeight = 0.8f;
   float followSharpness = 8;   // 1/s: how quickly the camera closes on its place
   float turnSharpness = 3.5f;  // 1/s: how quickly it swings behind a turning target

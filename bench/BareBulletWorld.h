@@ -1,0 +1,144 @@
+#pragma once
+
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Time.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleRaycaster.h"
+
+namespace ringroad {
+
+// The running engine's active vehicles that have built their raycast vehicle.
+inline std::vector<VehicleController*> ActiveVehicles(const Engine& engine) {
+  std::vector<VehicleController*> found;
+  for (const auto& object : engine.objects()) {
+    auto* vehicle = object->GetComponent<VehicleController>();
+    if (vehicle && vehicle->raycastVehicle()) found.push_back(vehicle);
+  }
+  return found;
+}
+
+// A benchmark's baseline: a physics world's bodies and triggers copied into a bare Bullet world
+// that shares their shapes, with a raycast vehicle on each car holding the pedals and steering it
+// had; no engine, no scripts, no AI.
+class BareBulletWorld {
+ public:
+  BareBulletWorld(PhysicsWorld& physics, const std::vector<VehicleController*>& vehicles)
+      : dispatcher_(&configuration_),
+        world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    world_.setGravity(physics.dynamicsWorld().getGravity());
+    std::map<const btCollisionObject*, btRigidBody*> copies;
+    btCollisionObjectArray& objects = physics.dynamicsWorld().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      if (const btRigidBody* original = btRigidBody::upcast(objects[i])) {
+        copies[original] = CopyBody(*original);
+      } else {
+        CopyTrigger(*objects[i]);
+      }
+    }
+    for (VehicleController* vehicle : vehicles) Mirror(*vehicle->raycastVehicle(), copies);
+  }
+  BareBulletWorld(const BareBulletWorld&) = delete;
+  BareBulletWorld& operator=(const BareBulletWorld&) = delete;
+
+  ~BareBulletWorld() {
+    for (const auto& vehicle : vehicles_) world_.removeVehicle(vehicle.get());
+    for (const auto& object : objects_) world_.removeCollisionObject(object.get());
+  }
+
+  void Step() { world_.stepSimulation(Time::kFixedDeltaTime, 0); }
+
+  std::size_t objectCount() const { return objects_.size(); }
+  std::size_t vehicleCount() const { return vehicles_.size(); }
+
+ private:
+  static void Add(btDiscreteDynamicsWorld& world, btCollisionObject& copy,
+                  const btCollisionObject& original) {
+    const btBroadphaseProxy* proxy = original.getBroadphaseHandle();
+    if (btRigidBody* body = btRigidBody::upcast(&copy)) {
+      world.addRigidBody(body, proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+    } else {
+      world.addCollisionObject(&copy, proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+    }
+  }
+
+  btRigidBody* CopyBody(const btRigidBody& original) {
+    const float inverse = original.getInvMass();
+    const btVector3 inverseInertia = original.getInvInertiaDiagLocal();
+    btVector3 inertia(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+      if (inverseInertia[axis] > 0) inertia[axis] = 1 / inverseInertia[axis];
+    }
+    auto copy = std::make_unique<btRigidBody>(
+        inverse > 0 ? 1 / inverse : 0, nullptr,
+        const_cast<btCollisionShape*>(original.getCollisionShape()), inertia);
+    copy->setWorldTransform(original.getWorldTransform());
+    copy->setCollisionFlags(original.getCollisionFlags());
+    copy->setDamping(original.getLinearDamping(), original.getAngularDamping());
+    copy->setLinearVelocity(original.getLinearVelocity());
+    copy->setAngularVelocity(original.getAngularVelocity());
+    copy->setSleepingThresholds(original.getLinearSleepingThreshold(),
+                                original.getAngularSleepingThreshold());
+    copy->forceActivationState(original.getActivationState());
+    btRigidBody* body = copy.get();
+    Add(world_, *body, original);
+    objects_.push_back(std::move(copy));
+    return body;
+  }
+
+  void CopyTrigger(const btCollisionObject& original) {
+    auto copy = std::make_unique<btCollisionObject>();
+    copy->setCollisionShape(const_cast<btCollisionShape*>(original.getCollisionShape()));
+    copy->setWorldTransform(original.getWorldTransform());
+    copy->setCollisionFlags(original.getCollisionFlags());
+    Add(world_, *copy, original);
+    objects_.push_back(std::move(copy));
+  }
+
+  void Mirror(const btRaycastVehicle& original,
+              const std::map<const btCollisionObject*, btRigidBody*>& copies) {
+    btRigidBody* chassis = copies.at(original.getRigidBody());
+    // Bullet's vehicle never wakes its chassis; the controller wakes it whenever it is driven.
+    chassis->setActivationState(DISABLE_DEACTIVATION);
+    raycasters_.push_back(std::make_unique<VehicleRaycaster>(world_, *chassis));
+    btRaycastVehicle::btVehicleTuning tuning;
+    auto vehicle = std::make_unique<btRaycastVehicle>(tuning, chassis, raycasters_.back().get());
+    vehicle->setCoordinateSystem(0, 1, 2);
+    for (int i = 0; i < original.getNumWheels(); ++i) {
+      const btWheelInfo& from = original.getWheelInfo(i);
+      tuning.m_suspensionStiffness = from.m_suspensionStiffness;
+      tuning.m_suspensionCompression = from.m_wheelsDampingCompression;
+      tuning.m_suspensionDamping = from.m_wheelsDampingRelaxation;
+      tuning.m_maxSuspensionTravelCm = from.m_maxSuspensionTravelCm;
+      tuning.m_frictionSlip = from.m_frictionSlip;
+      tuning.m_maxSuspensionForce = from.m_maxSuspensionForce;
+      btWheelInfo& to = vehicle->addWheel(from.m_chassisConnectionPointCS, from.m_wheelDirectionCS,
+                                          from.m_wheelAxleCS, from.m_suspensionRestLength1,
+                                          from.m_wheelsRadius, tuning, from.m_bIsFrontWheel);
+      to.m_rollInfluence = from.m_rollInfluence;
+      to.m_engineForce = from.m_engineForce;
+      to.m_brake = from.m_brake;
+      to.m_steering = from.m_steering;
+    }
+    world_.addVehicle(vehicle.get());
+    vehicles_.push_back(std::move(vehicle));
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+  std::vector<std::unique_ptr<btCollisionObject>> objects_;
+  std::vector<std::unique_ptr<VehicleRaycaster>> raycasters_;
+  std::vector<std::unique_ptr<btRaycastVehicle>> vehicles_;
+};
+
+}  // namespace ringroad

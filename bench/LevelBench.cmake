@@ -1,0 +1,2 @@
+ringroad_bench(bench_level SOURCES LevelBench.cpp
+  LIBS ringroad_scenes ringroad_level ringroad_platform_prefs ringroad_platform_vehicle)

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/ContentError.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+#include "support/CaseName.h"
+#include "support/TempDir.h"
+
+namespace ringroad {
+namespace {
+
+using nlohmann::json;
+
+// The component of a class in the level scene's file, wherever it sits in the tree.
+json* FindComponent(json& node, const std::string& className) {
+  if (node.contains("components")) {
+    for (json& component : node["components"]) {
+      if (component.value("class", "") == className) return &component;
+    }
+  }
+  for (const char* list : {"objects", "children"}) {
+    if (!node.contains(list)) continue;
+    for (json& child : node[list]) {
+      if (json* found = FindComponent(child, className)) return found;
+    }
+  }
+  return nullptr;
+}
+
+struct BrokenLevel {
+  const char* name;
+  const char* className;
+  std::function<void(json&)> breakIt;
+  const char* said;
+};
+
+class LevelSceneRules : public ::testing::TestWithParam<BrokenLevel> {};
+
+TEST_P(LevelSceneRules, TheContentCheckNamesTheFileTheFieldAndTheFault) {
+  RegisterGameClasses();
+  TempDir folder;
+  std::filesystem::copy(RINGROAD_SOURCE_CONTENT_DIR, folder.path(),
+                        std::filesystem::copy_options::recursive);
+  const auto scene = folder.path() / "scenes" / "level.json";
+  json level = json::parse(std::ifstream(scene));
+  json* component = FindComponent(level, GetParam().className);
+  ASSERT_NE(component, nullptr);
+  GetParam().breakIt(*component);
+  std::ofstream(scene) << level.dump();
+  try {
+    GameContent content(folder.path());
+    FAIL() << "the broken level scene was accepted";
+  } catch (const ContentError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("level.json"), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().said), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LevelSceneRules,
+    ::testing::Values(
+        BrokenLevel{"NoCountUpSteps", "GameManager", [](json& c) { c["numOfiteration"] = 0; },
+                    "/numOfiteration: GameManager.numOfiteration: must be 1 to 1000"},
+        BrokenLevel{"NegativeSteps", "GameManager", [](json& c) { c["numOfiteration"] = -4; },
+                    "must be 1 to 1000 count-up steps, not -4"},
+        BrokenLevel{"FifteenLayouts", "GameManager", [](json& c) { c["levels"].erase(15); },
+                    "GameManager.levels: needs 16 entries"},
+        BrokenLevel{"FourteenTimeLimits", "GameManager", [](json& c) { c["leveltime"].erase(14); },
+                    "GameManager.leveltime: needs 15 entries"},
+        BrokenLevel{"AVehicleMissing", "GameManager", [](json& c) { c["vehicles"].erase(28); },
+                    "GameManager.vehicles: needs 29 entries"},
+        BrokenLevel{"TwoButtons", "GameManager",
+                    [](json& c) {
+                      c["button"] = json::array({c["button"][0], c["button"][1]});
+                    },
+                    "entry 2 is the double reward"},
+        BrokenLevel{"NegativeReward", "GameManager", [](json& c) { c["levelsreward"][4] = -1; },
+                    "/levelsreward/4: GameManager.levelsreward: a reward is 0 to"},
+        BrokenLevel{"FifteenRecords", "objective", [](json& c) { c["leveldata"].erase(15); },
+                    "objective.leveldata: needs 16 entries"},
+        BrokenLevel{"Level12WithFiveTemplates", "objective",
+                    [](json& c) { c["leveldata"][12]["EnemyAICARMT"].erase(5); },
+                    "/leveldata/12/EnemyAICARMT: objective.leveldata: level 12 tops opponents up "
+                    "from 6 templates, has 5"},
+        BrokenLevel{"Level11WithFivePoints", "objective",
+                    [](json& c) { c["leveldata"][11]["SwpanPoints"].erase(5); },
+                    "/leveldata/11/SwpanPoints: objective.leveldata: level 11 needs a spawn point"},
+        BrokenLevel{"MorePointsThanTemplatesNeeded", "objective",
+                    [](json& c) {
+                      c["leveldata"][2]["EnemyAICAR"] = json::array(
+                          {"brute", "brute", "brute", "brute", "brute", "brute", "brute"});
+                    },
+                    "level 2 needs a spawn point for each of its 7 EnemyAICAR, has 6"},
+        BrokenLevel{"FreeRoamWithOnePoint", "objective",
+                    [](json& c) { c["leveldata"][15]["SwpanPointsfreemode"].erase(1); },
+                    "/leveldata/15/SwpanPointsfreemode"},
+        BrokenLevel{"NegativeKnockOuts", "objective",
+                    [](json& c) { c["leveldata"][3]["enemycount"] = -2; },
+                    "/leveldata/3/enemycount: objective.leveldata: a knock-out count is 0 or more"},
+        BrokenLevel{"OneObjectiveText", "objective", [](json& c) { c["text"].erase(1); },
+                    "objective.text: needs 2 entries"}),
+    CaseName());
+
+}  // namespace
+}  // namespace ringroad
