@@ -85,12 +85,13 @@ void Minimap::BuildParts() {
 
 void Minimap::LateUpdate() {
   if (!built_) BuildParts();
+  GameObject* followed = target.Get();
+  // A radar that follows nothing, such as a level's map in free roam, draws nothing at all.
   for (const Ref<Image>& band : bands_) {
-    if (Image* image = band.Get()) image->color = backgroundColor;
+    if (Image* image = band.Get()) image->color = followed ? backgroundColor : glm::vec4(0.0f);
   }
   const Rect rect = RectTransform::RectOf(gameObject());
   const float radius = 0.5f * std::min(rect.size.x, rect.size.y);
-  GameObject* followed = target.Get();
   const bool following = followed && followed->activeInHierarchy();
   if (GameObject* self = self_.Get()) {
     SetShown(*self, following);

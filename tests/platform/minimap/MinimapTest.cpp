@@ -143,13 +143,16 @@ TEST(Minimap, ShowsTheTargetAtTheCentreAndOnlyActiveOtherVehicles) {
   EXPECT_EQ(centre->GetComponent<Image>()->color, world.minimap->targetColor);
 }
 
-TEST(Minimap, WithNothingToFollowItShowsOnlyItsDisc) {
+TEST(Minimap, WithNothingToFollowItDrawsNothing) {
   MinimapWorld world;
   world.Vehicle("Other", {10, 0, 30});
   world.minimap->Follow(nullptr);
   world.engine.Frame(1.0f / 60);
   EXPECT_EQ(world.ShownBlips(), 0);
   EXPECT_FALSE(world.minimap->targetBlip()->activeSelf());
+  for (const Transform* band : world.minimap->transform().Find("Background")->children()) {
+    EXPECT_EQ(band->gameObject().GetComponent<Image>()->color.a, 0);
+  }
 
   world.minimap->target = world.player;
   world.engine.Frame(1.0f / 60);
