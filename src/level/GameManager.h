@@ -107,6 +107,7 @@ class GameManager : public Component {
   void Restart();
   void Restartp();
   void Next();
+  void reset();
   void rateus();
   void rateusno();
   void rateuslater();

@@ -1,11 +1,13 @@
 // The level's buttons: pause, leaving the level, the rate prompt and the completions the reward
 // routing calls back into.
+#include <cmath>
 #include <string>
 
 #include "level/GameManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "progress/Coins.h"
@@ -67,6 +69,20 @@ void GameManager::Next() {
   Time::SetTimeScale(1);
   SceneManager::LoadScene(kLevelScene);
   Click();
+}
+
+void GameManager::reset() {
+  if (!vehicleObj) return;
+  Transform& placed = vehicleObj->transform();
+  placed.SetPosition(placed.position() + Vector3(0, 1.5f, 0));
+  // Upright on its own heading: a rescue should not also turn the player round.
+  const Vector3 forward = placed.forward();
+  const float heading = glm::degrees(std::atan2(forward.x, forward.z));
+  placed.SetRotation(EulerDegrees({0, std::isfinite(heading) ? heading : 0, 0}));
+  if (auto* body = vehicleObj->GetComponent<Rigidbody>()) {
+    body->SetVelocity(Vector3(0.0f));
+    body->SetAngularVelocity(Vector3(0.0f));
+  }
 }
 
 void GameManager::rateus() {

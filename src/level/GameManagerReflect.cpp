@@ -78,6 +78,7 @@ void GameManager::Reflect(ClassBuilder<GameManager>& reg) {
   reg.Method("Restart", &G::Restart);
   reg.Method("Restartp", &G::Restartp);
   reg.Method("Next", &G::Next);
+  reg.Method("reset", &G::reset);
   reg.Method("rateus", &G::rateus);
   reg.Method("rateusno", &G::rateusno);
   reg.Method("rateuslater", &G::rateuslater);

@@ -17,6 +17,7 @@ void Animation::Reflect(ClassBuilder<Animation>& reg) {
   reg.Property("interpolation", &Animation::interpolation, &Animation::SetInterpolation);
   reg.Field("playOnEnable", &Animation::playOnEnable);
   reg.Field("loop", &Animation::loop);
+  reg.Field("deactivateOnEnd", &Animation::deactivateOnEnd);
   reg.Property("progress", &Animation::progress);
   reg.Method("Play", &Animation::Play);
   reg.Method("Restart", &Animation::Restart);
@@ -65,6 +66,7 @@ void Animation::Update() {
     }
   }
   ShowFrame();
+  if (!playing_ && deactivateOnEnd) gameObject().SetActive(false);
 }
 
 float Animation::shownLength() const {

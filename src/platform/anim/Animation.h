@@ -25,6 +25,7 @@ class Animation : public Component {
   AnimationCurve alphaCurve;
   bool playOnEnable = true;
   bool loop = false;
+  bool deactivateOnEnd = false;  // a pop that hides its object once played, to be shown again
 
   // From the first frame, unless it is already playing.
   void Play();

@@ -40,6 +40,7 @@ void ParticleSystem::Reflect(ClassBuilder<ParticleSystem>& reg) {
   reg.Field("lifetime", &ParticleSystem::lifetime);
   reg.Field("startSpeed", &ParticleSystem::startSpeed);
   reg.Field("startSize", &ParticleSystem::startSize);
+  reg.Field("spreadAngle", &ParticleSystem::spreadAngle);
   reg.Field("gravityModifier", &ParticleSystem::gravityModifier);
   reg.Field("startColor", &ParticleSystem::startColor);
   reg.Field("endColor", &ParticleSystem::endColor);

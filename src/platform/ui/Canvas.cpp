@@ -4,10 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Engine.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace ringroad {
 namespace {
@@ -17,12 +14,10 @@ int SortingOrder(const GameObject& root) {
   return canvas ? canvas->sortingOrder : 0;
 }
 
+// Laid-out widgets make a tree UI; an Image or Text on a 3D object, such as a vehicle's health
+// in the world, is a value holder the screen never draws.
 bool HoldsUi(const GameObject& object) {
-  if (object.GetComponent<RectTransform>() || object.GetComponent<Image>() ||
-      object.GetComponent<Text>() || object.GetComponent<Button>() ||
-      object.GetComponent<Canvas>()) {
-    return true;
-  }
+  if (object.GetComponent<RectTransform>() || object.GetComponent<Canvas>()) return true;
   return std::ranges::any_of(object.transform().children(),
                              [](const Transform* child) { return HoldsUi(child->gameObject()); });
 }

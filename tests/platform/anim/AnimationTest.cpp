@@ -63,6 +63,18 @@ TEST_F(AnimationTest, AFinishedAnimationHoldsItsLastFrame) {
   EXPECT_NEAR(image->color.a, 0.4f, 1e-5f);
 }
 
+TEST_F(AnimationTest, APopThatHidesItsObjectPlaysAgainWhenShownAgain) {
+  GameObject* praise = GameObject::Create("Praise");
+  praise->AddComponent<Text>();
+  Animation* pop = MakePop(*praise);
+  pop->deactivateOnEnd = true;
+  Run(0.6f);
+  EXPECT_FALSE(praise->activeSelf());
+  praise->SetActive(true);
+  EXPECT_TRUE(pop->isPlaying());
+  EXPECT_EQ(praise->transform().localScale, Vector3(1.6f));
+}
+
 TEST_F(AnimationTest, RestartReturnsToTheFirstFrameOfTheRestPose) {
   GameObject* crate = GameObject::Create("Crate");
   crate->transform().localScale = Vector3(2);
