@@ -81,7 +81,7 @@ void EnemyHealth::OnCollisionEnter(const Collision& collision) {
                     : other == "Player" && own == "Enemy"   ? &damage3
                                                             : nullptr;
   if (!recorded || (!headOn && !canColEnter)) return;
-  const float speed = vehicle_ ? vehicle_->currentSpeed : 0;
+  const float speed = vehicle_ ? vehicle_->impactSpeed() : 0;
   *recorded = speed * healthFactor / 100;
   if (level && (level->win || level->gameover)) return;
   GameObject* playerBar = GameObject::Find("PlayerFILLINGBAR");

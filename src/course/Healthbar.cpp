@@ -120,7 +120,7 @@ void Healthbar::OnCollisionEnter(const Collision& collision) {
                     : other == "Enemy" && own == "Player"  ? &damage2
                                                            : nullptr;
   if (!recorded || !canColEnter) return;
-  const float speed = vehicle_ ? vehicle_->currentSpeed : 0;
+  const float speed = vehicle_ ? vehicle_->impactSpeed() : 0;
   *recorded = speed * healthFactor / 100;
   if (Image* opponentBar = OpponentBarOf(contact.otherCollider->gameObject())) {
     Drain(opponentBar, *recorded);

@@ -61,6 +61,9 @@ class Rigidbody : public Component, public DrawnPoseSource {
 
   Vector3 velocity() const;
   void SetVelocity(const Vector3& velocity);
+  // The velocity the body had when the last step began, which is what an impact is judged by:
+  // after the step the solver has already answered the crash.
+  Vector3 impactVelocity() const;
   Vector3 angularVelocity() const;  // radians per second
   void SetAngularVelocity(const Vector3& velocity);
 
@@ -102,8 +105,6 @@ class Rigidbody : public Component, public DrawnPoseSource {
   // Puts the plain fields and the compound into Bullet; the body is out of the world meanwhile.
   void Configure(const Vector3& gravity);
   float AppliedMass() const;
-  // The velocity the body had when the last step began, which is what an impact is judged by.
-  Vector3 impactVelocity() const;
 
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btCompoundShape> shape_;

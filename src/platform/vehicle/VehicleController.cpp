@@ -368,6 +368,10 @@ void VehicleController::LateUpdate() {
   }
 }
 
+float VehicleController::impactSpeed() const {
+  return body_ ? glm::length(body_->impactVelocity()) * kKmhPerMs : currentSpeed;
+}
+
 const std::vector<VehicleController*>& VehicleController::Enabled() {
   return EnabledList<VehicleController>::Items();
 }

@@ -39,6 +39,8 @@ class VehicleController : public Component {
 
   // For those who watch the vehicle; written at every physics step.
   float currentSpeed = 0;  // km/h in any direction
+  // km/h going into the last physics step: the speed a crash found in that step was driven at.
+  float impactSpeed() const;
   float nitro = 100;       // 0..100, drains while used and refills slowly
 
   // Set by the scene.

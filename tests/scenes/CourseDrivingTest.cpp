@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "course/EnemyHealth.h"
+#include "course/moneyadd.h"
+#include "level/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/vehicle/AiDriver.h"
+#include "progress/ProgressKeys.h"
+#include "support/SourceContent.h"
+
+namespace ringroad {
+namespace {
+
+// The real level scene on real Bullet contacts: level 0 with the first vehicle, driven with the
+// keyboard as a player drives it, past the banner's hand-over.
+class CourseDriving : public ::testing::Test {
+ protected:
+  CourseDriving() {
+    PlayerPrefs::Close();
+    PlayerPrefs::SetInt(kLevelNo, 0);
+    engine.AddSystem(&input);
+    engine.AddSystem(&events);
+    engine.AddSystem(&physics);
+    SourceContent().AddScenesToBuild();
+    SceneManager::LoadScene(2);
+    Run(5);
+  }
+  ~CourseDriving() override { PlayerPrefs::Close(); }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) engine.Frame(kFrame);
+  }
+  void Hold(KeyCode key, float seconds) {
+    Input::QueueKey(key, true);
+    Run(seconds);
+    Input::QueueKey(key, false);
+    engine.Frame(kFrame);
+  }
+
+  static constexpr float kFrame = 1.0f / 60;
+  Engine engine;
+  InputSystem input;
+  EventSystem events;
+  PhysicsWorld physics;
+};
+
+TEST_F(CourseDriving, DrivingAheadCollectsTheCoinsAndTheRing) {
+  ASSERT_EQ(PlayerPrefs::GetInt(kCoins), 0);
+  Hold(KeyCode::W, 4);
+  // Three coins pay 25 to the pickups and 25 to the health component each; the ring pays 50.
+  EXPECT_GE(PlayerPrefs::GetInt(kCoins), 200);
+  EXPECT_TRUE(FindObjectOfType<moneyadd>()->oncetime || PlayerPrefs::GetInt(kCoins) > 200);
+}
+
+TEST_F(CourseDriving, RammingAnOpponentKnocksItOutAndWinsTheLevel) {
+  GameManager& level = *GameManager::instance;
+  auto* opponent = FindObjectOfType<EnemyHealth>();
+  ASSERT_NE(opponent, nullptr);
+  ASSERT_EQ(level.totalcheckpoint, 1);
+  // It stands broadside on, held in place, fourteen metres ahead of the player.
+  opponent->GetComponent<AiDriver>()->SetEnabled(false);
+  opponent->GetComponent<Rigidbody>()->SetKinematic(true);
+  const Transform& player = level.vehicleObj->transform();
+  const Vector3 ahead = glm::normalize(Vector3(player.forward().x, 0, player.forward().z));
+  opponent->transform().SetPosition(player.position() + ahead * 14.0f);
+  opponent->transform().SetRotation(player.rotation() * EulerDegrees({0, 90, 0}));
+  const Ref<Image> bar = opponent->healthbar->GetComponent<Image>();
+  for (int ram = 0; ram < 30 && level.EnemyCarCount == 0; ++ram) {
+    Hold(KeyCode::W, 2.0f);
+    Hold(KeyCode::S, 2.0f);
+  }
+  EXPECT_TRUE(!bar.alive() || bar->fillAmount() == 0) << "emptied, and gone two seconds later";
+  EXPECT_EQ(level.EnemyCarCount, 1);
+  EXPECT_TRUE(level.win);
+  Run(6);
+  EXPECT_TRUE(level.isGameOver);
+}
+
+}  // namespace
+}  // namespace ringroad
