@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshots.h"
+#include "platform/vehicle/AiDriver.h"
 #include "progress/ProgressKeys.h"
 
 namespace ringroad {
@@ -35,6 +36,8 @@ void GameManager::Update() {
   RefreshCounter();
   HideBoughtOffers();
   if (win) HandOverWin();
+  // The opponents stop chasing the player once the level is won or lost.
+  AiDriver::SetRaceOver(win || gameover);
 }
 
 void GameManager::TopUpOpponents() {

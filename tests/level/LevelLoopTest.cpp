@@ -1,5 +1,6 @@
 #include "level/LevelFixture.h"
 #include "platform/device/Random.h"
+#include "platform/vehicle/AiDriver.h"
 #include "support/CaseName.h"
 
 namespace ringroad {
@@ -83,6 +84,7 @@ TEST_F(LevelFixture, AWinShowsTheOrbitAndCompletesThreeSecondsLater) {
   game.gameover = true;
   engine->Frame(kFrame);
   EXPECT_FALSE(game.gameover);
+  EXPECT_TRUE(AiDriver::raceOver()) << "the opponents stop chasing";
   EXPECT_TRUE(game.movecamer->activeSelf());
   EXPECT_FALSE(game.gameplayPanel->activeSelf());
   Run(2.9f);
