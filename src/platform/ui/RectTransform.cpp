@@ -18,7 +18,9 @@ Rect RectTransform::RectIn(const Rect& parent) const {
   const glm::vec2 anchorSpan = parent.size * (anchorMax - anchorMin);
   const glm::vec2 size = anchorSpan + sizeDelta;
   const glm::vec2 pivotPoint = anchorLow + anchorSpan * pivot + anchoredPosition;
-  return {pivotPoint - size * pivot, size};
+  // A scaled widget grows or shrinks about its pivot, as a popping number does.
+  const glm::vec2 scaled = size * glm::vec2(transform().localScale);
+  return {pivotPoint - scaled * pivot, scaled};
 }
 
 Rect RectTransform::RectOf(const GameObject& object) {

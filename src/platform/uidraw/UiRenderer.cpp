@@ -73,13 +73,14 @@ void UiRenderer::Draw(int width, int height) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const Rect canvas{glm::vec2(0.0f), CanvasScaler::canvasSize()};
-  for (GameObject* root : UiRootsBottomToTop()) DrawTree(*root, canvas);
+  for (GameObject* root : UiRootsBottomToTop()) DrawTree(*root, canvas, 1);
   Flush();
 }
 
-void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect) {
+void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect, float parentScale) {
   if (!object.activeSelf()) return;
   const auto* layout = object.GetComponent<RectTransform>();
+  const float scale = layout ? parentScale * object.transform().localScale.y : parentScale;
   const Rect rect = layout ? layout->RectIn(parentRect) : parentRect;
   const Rect windowRect{rect.min * scale_, rect.size * scale_};
   const auto* button = object.GetComponent<Button>();
@@ -88,10 +89,10 @@ void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect) {
     DrawImage(*image, windowRect, tint);
   }
   if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
-    DrawText(*text, windowRect, tint);
+    DrawText(*text, windowRect, tint, scale);
   }
   for (const Transform* child : object.transform().children()) {
-    DrawTree(child->gameObject(), rect);
+    DrawTree(child->gameObject(), rect, scale);
   }
 }
 
@@ -122,9 +123,10 @@ void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint)
   }
 }
 
-void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint) {
-  if (text.text.empty()) return;
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(text.shownFontSize() * scale_)), 1,
+void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint, float widgetScale) {
+  if (text.text.empty() || !(widgetScale > 0)) return;
+  const float size = std::min(text.shownFontSize() * scale_ * widgetScale, 4096.0f);
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(size)), 1,
                                    atlas_.largestPixelSize());
   const glm::vec4 color = text.color * tint;
   for (const PlacedGlyph& placed : LayOutText(font_, text.text, pixelSize, rect, text.alignment)) {

@@ -38,9 +38,10 @@ class UiRenderer {
  private:
   UiRenderer(Font font, std::unique_ptr<QuadBatch> batch, int atlasSize);
 
-  void DrawTree(const GameObject& object, const Rect& parentRect);
+  // Text sizes follow the widgets' scales, as their rects do.
+  void DrawTree(const GameObject& object, const Rect& parentRect, float parentScale);
   void DrawImage(const Image& image, const Rect& rect, glm::vec4 tint);
-  void DrawText(const Text& text, const Rect& rect, glm::vec4 tint);
+  void DrawText(const Text& text, const Rect& rect, glm::vec4 tint, float widgetScale);
   void Flush();
 
   Font font_;
