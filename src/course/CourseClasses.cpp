@@ -1,7 +1,19 @@
 #include "course/CourseClasses.h"
 
+#include "course/DetachableObject.h"
+#include "course/LightAnimation.h"
+#include "course/PlayerCar.h"
+#include "course/Rotator.h"
 #include "course/TimerCountDown.h"
+#include "course/TorkButtons.h"
+#include "course/camerroate.h"
+#include "course/controlswitch.h"
+#include "course/handdisable.h"
+#include "course/objectdestory.h"
 #include "course/objective.h"
+#include "course/objfalse.h"
+#include "course/smootheffect.h"
+#include "course/walls.h"
 #include "platform/core/GameObject.h"
 
 namespace ringroad {
@@ -10,6 +22,18 @@ void RegisterCourseClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
   registry.Ensure<objective>();
   registry.Ensure<TimerCountDown>();
+  registry.Ensure<DetachableObject>();
+  registry.Ensure<camerroate>();
+  registry.Ensure<Rotator>();
+  registry.Ensure<smootheffect>();
+  registry.Ensure<handdisable>();
+  registry.Ensure<objectdestory>();
+  registry.Ensure<objfalse>();
+  registry.Ensure<walls>();
+  registry.Ensure<controlswitch>();
+  registry.Ensure<LightAnimation>();
+  registry.Ensure<TorkButtons>();
+  registry.Ensure<PlayerCar>();
 }
 
 }  // namespace ringroad
