@@ -6,6 +6,17 @@
 #include "course/WorldHealthBar.h"
 #include "course/moneyadd.h"
 #include "course/objective.h"
+#include "course/DetachableObject.h"
+#include "course/LightAnimation.h"
+#include "course/PlayerCar.h"
+#include "course/Rotator.h"
+#include "course/TorkButtons.h"
+#include "course/camerroate.h"
+#include "course/controlswitch.h"
+#include "course/handdisable.h"
+#include "course/objectdestory.h"
+#include "course/objfalse.h"
+#include "course/smootheffect.h"
 #include "course/walls.h"
 #include "platform/core/GameObject.h"
 
@@ -20,6 +31,17 @@ void RegisterCourseClasses() {
   registry.Ensure<EnemyHealth>();
   registry.Ensure<walls>();
   registry.Ensure<WorldHealthBar>();
+  registry.Ensure<DetachableObject>();
+  registry.Ensure<camerroate>();
+  registry.Ensure<Rotator>();
+  registry.Ensure<smootheffect>();
+  registry.Ensure<handdisable>();
+  registry.Ensure<objectdestory>();
+  registry.Ensure<objfalse>();
+  registry.Ensure<controlswitch>();
+  registry.Ensure<LightAnimation>();
+  registry.Ensure<TorkButtons>();
+  registry.Ensure<PlayerCar>();
 }
 
 }  // namespace ringroad

@@ -101,8 +101,8 @@ void Healthbar::OnTriggerEnter(Collider& other) {
   }
   if (touched.CompareTag("Barrier")) {
     if (auto* wall = touched.GetComponent<walls>()) {
-      for (const Ref<GameObject>& piece : wall->wallbarrier) {
-        if (auto* body = piece ? piece->GetComponent<Rigidbody>() : nullptr) body->SetKinematic(false);
+      for (const Ref<Rigidbody>& piece : wall->wallbarrier) {
+        if (piece) piece->SetKinematic(false);
       }
     }
   }

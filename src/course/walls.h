@@ -4,18 +4,18 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace ringroad {
 
-// A barrier wall: its pieces stay kinematic until the player's vehicle touches the barrier's
-// trigger, which lets them fall and be pushed.
+// A barrier wall: its pieces stay kinematic until the player's vehicle breaks through.
 class walls : public Component {
   RINGROAD_CLASS(walls)
 
  public:
-  static void Reflect(ClassBuilder<walls>& reg) { reg.Field("wallbarrier", &walls::wallbarrier); }
+  static void Reflect(ClassBuilder<walls>& reg);
 
-  std::vector<Ref<GameObject>> wallbarrier;
+  std::vector<Ref<Rigidbody>> wallbarrier;
 };
 
 }  // namespace ringroad

@@ -2,6 +2,7 @@
 // the next level.
 #include <string>
 
+#include "course/camerroate.h"
 #include "level/GameManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/GameObject.h"
@@ -126,6 +127,9 @@ void GameManager::NewRewarded() {
 void GameManager::done() {
   SetActive(movecamer, true);
   SetActive(gameplayPanel, false);
+  if (camerroate* orbit = movecamer ? movecamer->GetComponent<camerroate>() : nullptr) {
+    orbit->Player = vehicleObj;
+  }
   SetActive(missionFailPanel, false);
 }
 

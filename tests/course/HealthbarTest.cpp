@@ -94,7 +94,7 @@ TEST_F(CourseFixture, ABarrierLetsItsWallPiecesFall) {
   GameObject* piece = GameObject::Create("Piece");
   auto* pieceBody = piece->AddComponent<Rigidbody>();
   pieceBody->SetKinematic(true);
-  wall->wallbarrier.emplace_back(piece);
+  wall->wallbarrier.emplace_back(pieceBody);
   Touch(barrier);
   EXPECT_FALSE(pieceBody->isKinematic);
   Touch(Thing("Barrier"));  // one without walls does nothing

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasScaler.h"
@@ -84,6 +85,22 @@ bool DriveButtons::PressNamed(const std::string& button, bool down) {
   return named.has_value();
 }
 
+bool DriveButtons::HoldByKey(const Button& button, bool down) {
+  bool found = false;
+  for (DriveButtons* controls : EnabledList<DriveButtons>::Items()) {
+    for (std::size_t b = 0; b < kDriveButtonCount; ++b) {
+      if (controls->ButtonOf(static_cast<DriveButton>(b)) != &button) continue;
+      controls->keyHeld_[b] = down;
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool DriveButtons::IsHeldByKey(DriveButton button) const {
+  return keyHeld_[Index(button)];
+}
+
 bool DriveButtons::IsPressed(DriveButton button) const {
   return pressed_[Index(button)];
 }
@@ -143,6 +160,16 @@ float DriveButtons::WheelSteer() {
   return std::clamp((x - centre) / std::max(rect.size.x / 2, 1.0f), -1.0f, 1.0f);
 }
 
+void DriveButtons::OnEnable() {
+  EnabledList<DriveButtons>::Add(this);
+}
+
+void DriveButtons::OnDisable() {
+  EnabledList<DriveButtons>::Remove(this);
+  // A key let go while the controls were off would otherwise hold its button for ever.
+  keyHeld_ = {};
+}
+
 void DriveButtons::Update() {
   ShowMode();
   std::array<bool, kDriveButtonCount> touched{};
@@ -158,8 +185,8 @@ void DriveButtons::Update() {
   for (std::size_t b = 0; b < kDriveButtonCount; ++b) {
     const Binding& keys = kBindings[b];
     const bool pad = keys.pad && Input::GetGamepadButton(*keys.pad);
-    pressed_[b] =
-        held_[b] || touched[b] || Input::GetKey(keys.key) || Input::GetKey(keys.otherKey) || pad;
+    pressed_[b] = held_[b] || keyHeld_[b] || touched[b] || Input::GetKey(keys.key) ||
+                  Input::GetKey(keys.otherKey) || pad;
   }
 
   const float padThrottle =
