@@ -113,8 +113,8 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
 }
 
 TEST(ProgramTest, AStoreMovedAsideAtStartUpIsToldOnStderrInTheLogFileAndToTheScript) {
-  const std::string folder = ::testing::TempDir() + "ringroad-moved-aside-test";
-  std::filesystem::remove_all(folder);
+  const TempDir temp;
+  const std::string folder = temp.path().string();
   std::filesystem::create_directories(folder + "/data");
   std::ofstream(folder + "/data/progress.db") << std::string(4096, 'z');
   std::ofstream(folder + "/seen.scenario") << "expect log moved corrupt\n";
