@@ -1,5 +1,8 @@
 #include "course/smootheffect.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "level/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -22,11 +25,14 @@ void smootheffect::Start() {
 
 void smootheffect::wait() {
   const Vector3 centre = transform().position();
+  // A vehicle's colliders hang under its body's object; each body is thrown once, whichever of
+  // its colliders the blast reaches.
+  std::vector<Rigidbody*> thrown;
   for (Collider* collider : Physics::OverlapSphere(centre, radius)) {
-    // Only a body on the collider's own object is thrown, not one its object hangs under.
-    if (auto* body = collider->gameObject().GetComponent<Rigidbody>()) {
-      body->AddExplosionForce(power, centre, radius, kUpwardsModifier, ForceMode::Force);
-    }
+    Rigidbody* body = collider->attachedRigidbody();
+    if (!body || std::find(thrown.begin(), thrown.end(), body) != thrown.end()) continue;
+    thrown.push_back(body);
+    body->AddExplosionForce(power, centre, radius, kUpwardsModifier, ForceMode::Force);
   }
 }
 

@@ -55,7 +55,7 @@ class ExplosionPush : public ::testing::Test {
 TEST_F(ExplosionPush, ThrowsBodiesWithinItsRadiusJustAfterItAppears) {
   Rigidbody* near = Crate("Near", {2, 0, 0});
   Rigidbody* far = Crate("Far", {9, 0, 0});
-  // A collider hung under a body is not its own body: it is not thrown for its parent.
+  // A vehicle's colliders hang under its body: the body is thrown for them.
   GameObject* holder = GameObject::Create("Holder");
   holder->transform().SetPosition({0, 0, -3});
   auto* held = holder->AddComponent<Rigidbody>();
@@ -72,7 +72,7 @@ TEST_F(ExplosionPush, ThrowsBodiesWithinItsRadiusJustAfterItAppears) {
   EXPECT_GT(near->velocity().x, 0.01f);
   EXPECT_GT(near->velocity().y, 50 * near->velocity().x);
   EXPECT_EQ(far->velocity(), Vector3(0.0f));
-  EXPECT_EQ(held->velocity(), Vector3(0.0f));
+  EXPECT_GT(held->velocity().y, 0.01f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsClasses.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/ActivateOnImpact.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
@@ -12,6 +13,7 @@ namespace ringroad {
 
 void RegisterPhysicsClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
+  registry.Ensure<ActivateOnImpact>();
   registry.Ensure<BoxCollider>();
   registry.Ensure<CapsuleCollider>();
   registry.Ensure<ConfigurableJoint>();

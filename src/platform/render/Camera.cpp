@@ -16,6 +16,7 @@ void Camera::Reflect(ClassBuilder<Camera>& reg) {
   reg.Field("clearFlags", &Camera::clearFlags);
   reg.Field("nearClipPlane", &Camera::nearClipPlane);
   reg.Field("farClipPlane", &Camera::farClipPlane);
+  reg.Field("depth", &Camera::depth);
 }
 
 Camera* Camera::main() {
@@ -24,6 +25,14 @@ Camera* Camera::main() {
                              [](const Camera* camera) { return camera->CompareTag("MainCamera"); });
   if (tagged != cameras.end()) return *tagged;
   return cameras.empty() ? nullptr : cameras.front();
+}
+
+Camera* Camera::shown() {
+  Camera* best = main();
+  for (Camera* camera : allCameras()) {
+    if (!best || camera->depth > best->depth) best = camera;
+  }
+  return best;
 }
 
 const std::vector<Camera*>& Camera::allCameras() {

@@ -20,11 +20,14 @@ class Camera : public Component {
   float fieldOfView = 60;  // vertical, in degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
+  float depth = 0;  // the enabled camera of the greatest depth is the one the screen shows
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
   CameraClearFlags clearFlags = CameraClearFlags::Sky;
 
   // The first enabled camera on an object tagged "MainCamera", else the first enabled camera.
   static Camera* main();
+  // What the screen shows: the enabled camera of the greatest depth, the main one among equals.
+  static Camera* shown();
   static const std::vector<Camera*>& allCameras();
 
   // How far this camera draws at the current quality level.

@@ -94,7 +94,7 @@ void GatherLights(FrameView& frame) {
 }  // namespace
 
 std::optional<FrameView> BuildFrameView(int width, int height) {
-  const Camera* camera = Camera::main();
+  const Camera* camera = Camera::shown();
   if (!camera) return std::nullopt;
   FrameView frame;
   frame.view = camera->viewMatrix();

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/PlayerCarLookAt.h"
 #include "platform/vehicle/DriveButtons.h"
 #include "platform/vehicle/SpeedReadout.h"
 #include "platform/vehicle/VehicleController.h"
@@ -15,6 +16,7 @@ void RegisterVehicleClasses() {
   registry.Ensure<VehicleController>();
   registry.Ensure<DriveButtons>();
   registry.Ensure<ChaseCamera>();
+  registry.Ensure<PlayerCarLookAt>();
   registry.Ensure<AiDriver>();
   registry.Ensure<SpeedReadout>();
   // 0 touch-screen buttons, 1 steering wheel.
