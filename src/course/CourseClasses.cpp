@@ -1,5 +1,6 @@
 #include "course/CourseClasses.h"
 
+#include "course/Biker.h"
 #include "course/TimerCountDown.h"
 #include "course/objective.h"
 #include "platform/core/GameObject.h"
@@ -9,6 +10,7 @@ namespace ringroad {
 void RegisterCourseClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
   registry.Ensure<objective>();
+  registry.Ensure<Biker>();
   registry.Ensure<TimerCountDown>();
 }
 
