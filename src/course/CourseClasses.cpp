@@ -1,6 +1,7 @@
 #include "course/CourseClasses.h"
 
 #include "course/Biker.h"
+#include "course/SelectionCamMovemoment.h"
 #include "course/TimerCountDown.h"
 #include "course/objective.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +12,7 @@ void RegisterCourseClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
   registry.Ensure<objective>();
   registry.Ensure<Biker>();
+  registry.Ensure<SelectionCamMovemoment>();
   registry.Ensure<TimerCountDown>();
 }
 
