@@ -28,6 +28,7 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   engine_->AddSystem(events_.get());
   physics_ = std::make_unique<PhysicsWorld>();
   engine_->AddSystem(physics_.get());
+  engine_->AddSystem(&animators_);
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   OpponentSpawner::count = options.opponents;
   content.AddScenesToBuild();

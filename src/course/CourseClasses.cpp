@@ -1,20 +1,22 @@
 #include "course/CourseClasses.h"
 
+#include "course/Biker.h"
+#include "course/DetachableObject.h"
 #include "course/EnemyHealth.h"
 #include "course/Healthbar.h"
-#include "course/TimerCountDown.h"
-#include "course/WorldHealthBar.h"
-#include "course/moneyadd.h"
-#include "course/objective.h"
-#include "course/DetachableObject.h"
 #include "course/LightAnimation.h"
 #include "course/PlayerCar.h"
 #include "course/Rotator.h"
+#include "course/SelectionCamMovemoment.h"
+#include "course/TimerCountDown.h"
 #include "course/TorkButtons.h"
+#include "course/WorldHealthBar.h"
 #include "course/camerroate.h"
 #include "course/controlswitch.h"
 #include "course/handdisable.h"
+#include "course/moneyadd.h"
 #include "course/objectdestory.h"
+#include "course/objective.h"
 #include "course/objfalse.h"
 #include "course/smootheffect.h"
 #include "course/walls.h"
@@ -25,6 +27,8 @@ namespace ringroad {
 void RegisterCourseClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
   registry.Ensure<objective>();
+  registry.Ensure<Biker>();
+  registry.Ensure<SelectionCamMovemoment>();
   registry.Ensure<TimerCountDown>();
   registry.Ensure<moneyadd>();
   registry.Ensure<Healthbar>();

@@ -64,6 +64,13 @@ void Transform::Rotate(const Vector3& axis, float degrees) {
   localRotation = localRotation * glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
 }
 
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  if (glm::length(axis) == 0) return;
+  const Quaternion turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  SetPosition(point + turn * (position() - point));
+  SetRotation(turn * rotation());
+}
+
 Vector3 Transform::TransformPoint(const Vector3& local) const {
   return Vector3(localToWorldMatrix() * glm::vec4(local, 1.0f));
 }

@@ -33,6 +33,8 @@ class Transform {
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
   void Rotate(const Vector3& axis, float degrees);
+  // Swings the object about a world axis through a world point, turning it by as much.
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
   Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
   Vector3 right() const { return rotation() * Vector3(1, 0, 0); }

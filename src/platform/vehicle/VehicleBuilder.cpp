@@ -15,7 +15,11 @@ const glm::vec4 kTyre{0.07f, 0.07f, 0.08f, 1.0f};
 const glm::vec4 kGlass{0.18f, 0.24f, 0.3f, 1.0f};
 const glm::vec4 kLamp{1.0f, 0.95f, 0.7f, 1.0f};
 constexpr float kBumperDepth = 0.3f;
-constexpr float kNoseShare = 0.2f;  // of the body's length
+constexpr float kNoseShare = 0.2f;        // of the body's length
+constexpr float kCabinSetBack = 0.1f;     // of the body's length, behind its middle
+constexpr float kSeatInset = 0.12f;       // from the back of the cabin
+constexpr float kHandlebarReach = 0.15f;  // ahead of the cabin
+constexpr float kHandlebarRise = 0.22f;   // above the seat
 
 GameObject* Part(std::string name, GameObject& parent, const Vector3& position) {
   GameObject* part = GameObject::Create(std::move(name), &parent);
@@ -40,7 +44,7 @@ BoxCollider* Box(GameObject& object, const Vector3& size, const Vector3& center 
 std::shared_ptr<Mesh> BodyMesh(const VehicleDefinition& d) {
   const VehicleBodyShape& b = d.body;
   const float top = b.height / 2;
-  const float cabinZ = -0.1f * b.length;
+  const float cabinZ = -kCabinSetBack * b.length;
   std::vector<MeshPart> parts{
       {BoxMesh({b.width, b.height, b.length}), {}, {}, Vector3(1.0f), d.bodyColour},
       {BoxMesh({b.width * 1.02f, b.height * 0.35f, kBumperDepth}),
@@ -104,7 +108,8 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
   built.body = Part("Body", root, {0, bodyY, 0});
   Box(*built.body, {b.width, b.height, b.length - nose}, {0, 0, -nose / 2});
   if (b.cabinHeight > 0 && b.cabinLength > 0) {
-    Box(*Part("Cabin", *built.body, {0, b.height / 2 + b.cabinHeight / 2, -0.1f * b.length}),
+    Box(*Part("Cabin", *built.body,
+              {0, b.height / 2 + b.cabinHeight / 2, -kCabinSetBack * b.length}),
         {b.width * 0.86f, b.cabinHeight, b.cabinLength});
   }
   Wear(*built.body, BodyMesh(definition));
@@ -144,6 +149,18 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
   }
   built.controller = controller;
   return built;
+}
+
+RiderMounts RiderMountsOf(const VehicleDefinition& definition) {
+  const VehicleBodyShape& b = definition.body;
+  const float bodyY = b.height / 2 - definition.tuning.centreOfMassHeight;
+  const bool cabin = b.cabinHeight > 0 && b.cabinLength > 0;
+  const float seatY = bodyY + b.height / 2 + (cabin ? b.cabinHeight : 0);
+  const float cabinZ = -kCabinSetBack * b.length;
+  const float cabinHalf = cabin ? b.cabinLength / 2 : 0;
+  return {{0, seatY, cabinZ - cabinHalf + kSeatInset},
+          {0, seatY + kHandlebarRise, cabinZ + cabinHalf + kHandlebarReach},
+          {0, bodyY + b.height / 4, cabinZ}};
 }
 
 }  // namespace ringroad

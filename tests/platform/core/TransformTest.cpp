@@ -33,6 +33,21 @@ TEST_F(TransformTest, EulerAnglesRoundTripAndTurnAsEnginesDo) {
   ExpectNear(t.forward(), {0, -1, 0});
 }
 
+TEST_F(TransformTest, RotatingAroundAWorldPointSwingsAndTurnsTheObjectUnderItsParent) {
+  Transform& stand = Make("Stand");
+  stand.localPosition = {5, 0, 0};
+  stand.SetLocalEulerAngles({0, 90, 0});
+  Transform& camera = Make("Camera");
+  camera.SetParent(&stand, false);
+  camera.localPosition = {0, 2, -4};  // world (1, 2, 0), looking along world +X
+  camera.RotateAround({5, 0, 0}, {0, 1, 0}, 90);
+  ExpectNear(camera.position(), {5, 2, 4});
+  ExpectNear(camera.forward(), {0, 0, -1});
+  camera.RotateAround({5, 0, 0}, {0, 1, 0}, -90);
+  ExpectNear(camera.position(), {1, 2, 0});
+  ExpectNear(camera.forward(), {1, 0, 0});
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnlessToldOtherwise) {
   Transform& car = Make("Car");
   car.localPosition = {10, 0, 0};

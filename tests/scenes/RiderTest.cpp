@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "course/Biker.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/content/SceneCompiler.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/vehicle/VehicleController.h"
+#include "support/CaseName.h"
+#include "support/SourceContent.h"
+
+namespace ringroad {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kOnTarget = 0.01f;  // metres
+
+// A flat world with the game's systems, where vehicles are generated as scene files make them.
+class GeneratedVehicle : public ::testing::Test {
+ protected:
+  GeneratedVehicle() {
+    engine.AddSystem(&input);
+    engine.AddSystem(&events);
+    engine.AddSystem(&physics);
+    engine.AddSystem(&animators);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform().localPosition = {0, -0.5f, 0};
+    ground->AddComponent<BoxCollider>()->size = {400, 1, 400};
+  }
+
+  GameObject* Generate(const std::string& vehicle) {
+    const nlohmann::json file = {{"name", vehicle}, {"generate", {{"vehicle", vehicle}}}};
+    const auto recipe = CompileSceneFile(file, "test " + vehicle, true, SourceContent().library());
+    engine.BeginConstruction();
+    GameObject* root = recipe->Build().front();
+    engine.EndConstruction();
+    return root;
+  }
+
+  Engine engine;
+  InputSystem input;
+  EventSystem events;
+  PhysicsWorld physics;
+  AnimatorSystem animators;
+};
+
+// The rider's hand or foot stands on its target and is turned as it is.
+void ExpectOn(const Ref<GameObject>& limb, const Ref<GameObject>& target, int frame) {
+  const Transform& placed = limb->transform();
+  const Transform& wanted = target->transform();
+  EXPECT_LT(glm::distance(placed.position(), wanted.position()), kOnTarget)
+      << limb->name() << " at frame " << frame;
+  EXPECT_GT(std::abs(glm::dot(placed.rotation(), wanted.rotation())), 1 - 1e-5f)
+      << limb->name() << " at frame " << frame;
+}
+
+struct TwoWheeler {
+  const char* name;
+};
+
+class RiddenTwoWheeler : public GeneratedVehicle,
+                         public ::testing::WithParamInterface<TwoWheeler> {};
+
+TEST_P(RiddenTwoWheeler, KeepsTheRidersHandsOnTheGripsAndFeetOnThePegsWhileItDrives) {
+  GameObject* bike = Generate(GetParam().name);
+  auto* controller = bike->GetComponent<VehicleController>();
+  controller->input.throttle = 1;
+  controller->input.steer = 0.3f;
+  engine.Frame(kFrame);
+  Biker* biker = bike->GetComponentInChildren<Biker>();
+  ASSERT_NE(biker, nullptr);
+  const Animator* rig = biker->animator.Get();
+  ASSERT_NE(rig, nullptr);
+  for (const Ref<GameObject>& target :
+       {biker->leftHandkIK, biker->rightHandkIK, biker->leftFootIK, biker->rightFootIK}) {
+    ASSERT_TRUE(target.alive());
+    EXPECT_EQ(target->transform().root(), &bike->transform());
+  }
+  const Vector3 start = biker->leftHandkIK->transform().position();
+  for (int frame = 0; frame < 60; ++frame) {
+    engine.Frame(kFrame);
+    ExpectOn(rig->leftHand, biker->leftHandkIK, frame);
+    ExpectOn(rig->rightHand, biker->rightHandkIK, frame);
+    ExpectOn(rig->leftFoot, biker->leftFootIK, frame);
+    ExpectOn(rig->rightFoot, biker->rightFootIK, frame);
+  }
+  EXPECT_GT(glm::distance(biker->leftHandkIK->transform().position(), start), 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RiddenTwoWheeler,
+                         ::testing::Values(TwoWheeler{"Hornet"}, TwoWheeler{"Jackal"},
+                                           TwoWheeler{"Viper"}, TwoWheeler{"Reaper"}),
+                         CaseName());
+
+TEST_F(GeneratedVehicle, AFourWheelerHasNoRider) {
+  EXPECT_EQ(Generate("Sparrow")->GetComponentInChildren<Biker>(), nullptr);
+}
+
+}  // namespace
+}  // namespace ringroad
