@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "course/Biker.h"
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/SceneCompiler.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -15,7 +18,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/CaseName.h"
+#include "support/FileBytes.h"
 #include "support/SourceContent.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
@@ -103,6 +108,41 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RiddenTwoWheeler,
 TEST_F(GeneratedVehicle, AFourWheelerHasNoRider) {
   EXPECT_EQ(Generate("Sparrow")->GetComponentInChildren<Biker>(), nullptr);
 }
+
+struct MissingPart {
+  const char* name;
+  const char* part;
+};
+
+class RiderContent : public ::testing::TestWithParam<MissingPart> {};
+
+TEST_P(RiderContent, ARiderWithoutAPartTheTwoWheelersCarryIsRefusedNamingTheFileAndThePart) {
+  RegisterGameClasses();
+  TempDir folder;
+  std::filesystem::copy(RINGROAD_SOURCE_CONTENT_DIR, folder.path(),
+                        std::filesystem::copy_options::recursive);
+  const auto file = folder.path() / "prefabs" / "rider.json";
+  std::string text = ReadFile(file);
+  // Renamed everywhere, so the paths inside the file still hold and only the part is missing.
+  for (std::size_t at = text.find(GetParam().part); at != std::string::npos;
+       at = text.find(GetParam().part, at)) {
+    text.replace(at, std::string_view(GetParam().part).size(), "Renamed");
+  }
+  WriteFile(file, text);
+  try {
+    GameContent content(folder.path());
+    FAIL() << "the rider was accepted";
+  } catch (const ContentError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("rider.json"), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().part), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, RiderContent,
+                         ::testing::Values(MissingPart{"Handlebar", "Handlebar"},
+                                           MissingPart{"Footpegs", "Footpegs"}),
+                         CaseName());
 
 }  // namespace
 }  // namespace ringroad
