@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/VehicleBuilder.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/VehicleParts.h"
 
 namespace ringroad {
 namespace {
@@ -47,29 +48,57 @@ void SeatRider(GameObject& vehicle, GameObject& rider, const VehicleDefinition& 
   }
 }
 
+constexpr const char* kPartsKey = "detachableParts";
+
+// A request names a vehicle, or is {"name": "Sparrow", "detachableParts": 4}.
+std::string CheckRequest(const nlohmann::json& request) {
+  if (request.is_string()) return {};
+  if (!request.is_object() || !request.contains("name") || !request["name"].is_string()) {
+    return "expected a vehicle's name, or {\"name\": NAME, \"detachableParts\": 0 to " +
+           std::to_string(kMostDetachableParts) + "}";
+  }
+  for (auto it = request.begin(); it != request.end(); ++it) {
+    if (it.key() != "name" && it.key() != kPartsKey) return "unknown key " + it.key();
+  }
+  if (auto parts = request.find(kPartsKey);
+      parts != request.end() &&
+      (!parts->is_number_integer() || *parts < 0 || *parts > kMostDetachableParts)) {
+    return std::string(kPartsKey) + " is a whole number from 0 to " +
+           std::to_string(kMostDetachableParts);
+  }
+  return {};
+}
+
+std::string NameOf(const nlohmann::json& request) {
+  return request.is_string() ? request.get<std::string>() : request["name"].get<std::string>();
+}
+
 }  // namespace
 
 void AddVehicleGenerator(ContentLibrary& library, const VehicleCatalog& catalog) {
   NodeGenerator generator;
-  generator.check = [&catalog](const nlohmann::json& name) -> std::string {
-    if (name.is_string() && catalog.Find(name.get<std::string>())) return {};
+  generator.check = [&catalog](const nlohmann::json& request) -> std::string {
+    if (std::string fault = CheckRequest(request); !fault.empty()) return fault;
+    if (catalog.Find(NameOf(request))) return {};
     std::string names;
     for (const VehicleDefinition& vehicle : catalog.vehicles) {
       names += (names.empty() ? "" : ", ") + vehicle.name;
     }
     return "expected a vehicle of the catalogue: one of " + names;
   };
-  generator.prepare = [&library, &catalog](const nlohmann::json& name) {
-    const VehicleDefinition* definition = catalog.Find(name.get<std::string>());
+  generator.prepare = [&library, &catalog](const nlohmann::json& request) {
+    const VehicleDefinition* definition = catalog.Find(NameOf(request));
+    const int parts = request.is_object() ? request.value(kPartsKey, 0) : 0;
     std::shared_ptr<const SceneTemplate> rider;
     if (definition->tuning.twoWheeled) rider = RiderTemplate(library);
-    return [definition, rider](GameObject& root) {
+    return [definition, rider, parts](GameObject& root) {
       const VehicleTuning& tuning = definition->tuning;
       root.transform().localPosition.y += tuning.wheelRadius + tuning.centreOfMassHeight;
       const BuiltVehicle built = BuildVehicle(root, *definition);
       built.body->SetTag(root.tag());
       built.front->SetTag(root.tag() + "F");
       if (rider) SeatRider(root, *rider->Build(&root).front(), *definition);
+      AddDetachableParts(root, *definition, parts);
     };
   };
   generator.adds = {"Rigidbody", "VehicleController", "AudioSource"};

@@ -7,15 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GeneratedVehicle.h"
 #include "course/Biker.h"
-#include "platform/anim/AnimatorSystem.h"
 #include "platform/content/ContentError.h"
-#include "platform/content/SceneCompiler.h"
-#include "platform/core/Engine.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/CaseName.h"
 #include "support/FileBytes.h"
@@ -25,37 +19,7 @@
 namespace ringroad {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr float kOnTarget = 0.01f;  // metres
-
-// A flat world with the game's systems, where vehicles are generated as scene files make them.
-class GeneratedVehicle : public ::testing::Test {
- protected:
-  GeneratedVehicle() {
-    engine.AddSystem(&input);
-    engine.AddSystem(&events);
-    engine.AddSystem(&physics);
-    engine.AddSystem(&animators);
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform().localPosition = {0, -0.5f, 0};
-    ground->AddComponent<BoxCollider>()->size = {400, 1, 400};
-  }
-
-  GameObject* Generate(const std::string& vehicle) {
-    const nlohmann::json file = {{"name", vehicle}, {"generate", {{"vehicle", vehicle}}}};
-    const auto recipe = CompileSceneFile(file, "test " + vehicle, true, SourceContent().library());
-    engine.BeginConstruction();
-    GameObject* root = recipe->Build().front();
-    engine.EndConstruction();
-    return root;
-  }
-
-  Engine engine;
-  InputSystem input;
-  EventSystem events;
-  PhysicsWorld physics;
-  AnimatorSystem animators;
-};
 
 // The rider's hand or foot stands on its target and is turned as it is.
 void ExpectOn(const Ref<GameObject>& limb, const Ref<GameObject>& target, int frame) {
