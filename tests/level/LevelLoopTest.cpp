@@ -95,5 +95,17 @@ TEST_F(LevelFixture, AWinShowsTheOrbitAndCompletesThreeSecondsLater) {
   EXPECT_TRUE(game.missionCompletePanel->activeSelf());
 }
 
+TEST_F(LevelFixture, ResetStandsTheCarUprightOnItsOwnHeadingALittleHigher) {
+  GameManager& game = Load();
+  Transform& car = game.vehicleObj->transform();
+  car.SetPosition({4, 1, -3});
+  car.SetRotation(EulerDegrees({70, 35, 150}));  // on its side, nose up
+  const Vector3 heading = glm::normalize(Vector3(car.forward().x, 0, car.forward().z));
+  game.reset();
+  EXPECT_NEAR(glm::distance(car.position(), Vector3(4, 2.5f, -3)), 0, 1e-4f);
+  EXPECT_NEAR(glm::dot(car.up(), Vector3(0, 1, 0)), 1, 1e-5f);
+  EXPECT_NEAR(glm::dot(car.forward(), heading), 1, 1e-5f) << "the heading is kept";
+}
+
 }  // namespace
 }  // namespace ringroad
