@@ -7,6 +7,8 @@
 
 #include "BareBulletWorld.h"
 #include "MedianOfNine.h"
+#include "course/Healthbar.h"
+#include "course/TimerCountDown.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
@@ -47,6 +49,10 @@ struct Level {
     SourceContent().AddScenesToBuild();
     SceneManager::LoadScene(kLevelScene);
     Run(kPastBannerSeconds);
+    // The chase goes on however long it is timed: the car is never wrecked, the clock never
+    // runs out, so the opponents never stop.
+    if (auto* health = FindObjectOfType<Healthbar>()) health->SetEnabled(false);
+    if (auto* timer = FindObjectOfType<TimerCountDown>()) timer->totalTime = 1e9f;
   }
 
   void Run(float seconds) {
@@ -114,6 +120,7 @@ void Repeated(benchmark::internal::Benchmark* benchmark) {
 void BM_Level13Frame(benchmark::State& state) {
   auto level = ChaseLevel();
   TimeFrameAgainstBare(state, *level);
+  if (GameManager::instance->gameover) state.SkipWithError("the chase stopped while timed");
 }
 BENCHMARK(BM_Level13Frame)->Apply(Repeated);
 
@@ -126,6 +133,7 @@ BENCHMARK(BM_Level13BareBulletStep)->Apply(Repeated);
 void BM_FreeRoam20TopUpsFrame(benchmark::State& state) {
   auto level = ToppedUpFreeRoam();
   TimeFrameAgainstBare(state, *level);
+  if (GameManager::instance->gameover) state.SkipWithError("the chase stopped while timed");
 }
 BENCHMARK(BM_FreeRoam20TopUpsFrame)->Apply(Repeated);
 
