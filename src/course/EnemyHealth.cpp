@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "course/CourseEffects.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr float kRearmSeconds = 1;
 constexpr float kWreckGoes = 2;
 constexpr float kHeadOnSelfDamage = 0.03f;
-
-Image* BarImage(const Ref<GameObject>& bar) {
-  return bar ? bar->GetComponent<Image>() : nullptr;
-}
-
-void Drain(Image* bar, float amount) {
-  if (bar) bar->SetFillAmount(bar->fillAmount() - amount);
-}
 
 }  // namespace
 
@@ -76,10 +69,10 @@ void EnemyHealth::OnCollisionEnter(const Collision& collision) {
   const std::string& other = contact.otherCollider->tag();
   const std::string& own = contact.thisCollider->tag();
   const bool headOn = other == "PlayerF" && own == "EnemyF";
-  float* recorded = headOn                                  ? &damage1
-                    : other == "Player" && own == "EnemyF"  ? &damage2
-                    : other == "Player" && own == "Enemy"   ? &damage3
-                                                            : nullptr;
+  float* recorded = headOn                                 ? &damage1
+                    : other == "Player" && own == "EnemyF" ? &damage2
+                    : other == "Player" && own == "Enemy"  ? &damage3
+                                                           : nullptr;
   if (!recorded || (!headOn && !canColEnter)) return;
   const float speed = vehicle_ ? vehicle_->impactSpeed() : 0;
   *recorded = speed * healthFactor / 100;

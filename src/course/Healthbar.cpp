@@ -24,14 +24,6 @@ constexpr float kPickupReturns = 20;
 constexpr float kWreckToFail = 3;
 constexpr float kHeadOnSelfDamage = 0.01f;
 
-Image* BarImage(const Ref<GameObject>& bar) {
-  return bar ? bar->GetComponent<Image>() : nullptr;
-}
-
-void Drain(Image* bar, float amount) {
-  if (bar) bar->SetFillAmount(bar->fillAmount() - amount);
-}
-
 }  // namespace
 
 Image* OpponentBarOf(GameObject& hit) {

@@ -14,9 +14,9 @@ class WorldHealthBar : public Component {
  public:
   static void Reflect(ClassBuilder<WorldHealthBar>& reg);
 
-  Ref<Image> health;      // the image whose fill is the health
-  Ref<GameObject> fill;   // the mesh drawn at the fill's length
-  float width = 1.9f;     // of the full fill, in metres
+  Ref<Image> health;     // the image whose fill is the health
+  Ref<GameObject> fill;  // the mesh drawn at the fill's length
+  float width = 1.9f;    // of the full fill, in metres
 
   void LateUpdate() override;
 };

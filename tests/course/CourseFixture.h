@@ -30,7 +30,8 @@ class CourseFixture : public LevelFixture {
     pickups = player->AddComponent<moneyadd>();
     pickups->coins = Widget("Coin text");
     for (int i = 0; i < 6; ++i) pickups->particl.emplace_back(Panel("Effect " + std::to_string(i)));
-    for (int i = 0; i < 4; ++i) pickups->randomtextp.emplace_back(Panel("Praise " + std::to_string(i)));
+    for (int i = 0; i < 4; ++i)
+      pickups->randomtextp.emplace_back(Panel("Praise " + std::to_string(i)));
     health = player->AddComponent<Healthbar>();
     health->healthbar = bar;
     health->healthFactor = 0.5f;
@@ -86,8 +87,12 @@ class CourseFixture : public LevelFixture {
     GameObject* barRoot = GameObject::Create("Bar", root);
     GameObject* frame = GameObject::Create("Frame", barRoot);
     GameObject* fill = GameObject::Create("Fill", frame);
-    Opponent made{root, root->AddComponent<EnemyHealth>(), root->AddComponent<VehicleController>(),
-                  fill->AddComponent<Image>(), Part(root, "Enemy"), Part(root, "EnemyF")};
+    Opponent made{root,
+                  root->AddComponent<EnemyHealth>(),
+                  root->AddComponent<VehicleController>(),
+                  fill->AddComponent<Image>(),
+                  Part(root, "Enemy"),
+                  Part(root, "EnemyF")};
     made.health->healthbar = fill;
     made.health->healthFactor = healthFactor;
     made.health->BrokenCar = Template("Wreck", "Wreck");

@@ -32,13 +32,13 @@ TEST_P(PlayerCrash, TakesHealthFromTheOpponentBySpeedOncePerSecond) {
   EXPECT_FLOAT_EQ(opponent.bar->fillAmount(), row.damages ? 0.4f : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TagPairs, PlayerCrash,
-    ::testing::Values(CrashCase{"HeadOn", "PlayerF", "EnemyF", true, 0.01f},
-                      CrashCase{"FrontIntoBody", "PlayerF", "Enemy", true, 0},
-                      CrashCase{"BodyIntoBody", "Player", "Enemy", true, 0},
-                      CrashCase{"HitFromItsNose", "Player", "EnemyF", false, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(TagPairs, PlayerCrash,
+                         ::testing::Values(CrashCase{"HeadOn", "PlayerF", "EnemyF", true, 0.01f},
+                                           CrashCase{"FrontIntoBody", "PlayerF", "Enemy", true, 0},
+                                           CrashCase{"BodyIntoBody", "Player", "Enemy", true, 0},
+                                           CrashCase{"HitFromItsNose", "Player", "EnemyF", false,
+                                                     0}),
+                         CaseName());
 
 TEST_F(CourseFixture, NoCrashDamageOnceTheRunIsOver) {
   Opponent opponent = MakeOpponent();
@@ -106,7 +106,8 @@ TEST_F(CourseFixture, ACrashIntoAVehicleWithoutABarIsSaidAndSkipped) {
   playerSpeed->currentSpeed = 60;
   health->OnCollisionEnter(Crash(body, strangerBody));
   bool said = false;
-  for (const LogLine& line : Log::Lines()) said |= line.text.find("has no health bar") != std::string::npos;
+  for (const LogLine& line : Log::Lines())
+    said |= line.text.find("has no health bar") != std::string::npos;
   EXPECT_TRUE(said);
 }
 

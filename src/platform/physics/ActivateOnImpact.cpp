@@ -15,8 +15,8 @@ void ActivateOnImpact::Reflect(ClassBuilder<ActivateOnImpact>& reg) {
 
 void ActivateOnImpact::OnCollisionEnter(const Collision& collision) {
   if (fired || !(glm::length(collision.relativeVelocity) >= minimumSpeed)) return;
-  const Collider* other = collision.contacts.empty() ? collision.collider
-                                                     : collision.contacts.front().otherCollider;
+  const Collider* other =
+      collision.contacts.empty() ? collision.collider : collision.contacts.front().otherCollider;
   if (!byTag.empty() && (!other || !other->tag().starts_with(byTag))) return;
   fired = true;
   for (const Ref<GameObject>& target : targets) SetActive(target, true);

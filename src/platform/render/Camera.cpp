@@ -4,8 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/EnabledList.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/QualitySettings.h"
 
 namespace ringroad {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Random.h"
-#include "platform/core/EnabledList.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/time/Time.h"
 

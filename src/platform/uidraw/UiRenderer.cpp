@@ -126,8 +126,8 @@ void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint)
 void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint, float widgetScale) {
   if (text.text.empty() || !(widgetScale > 0)) return;
   const float size = std::min(text.shownFontSize() * scale_ * widgetScale, 4096.0f);
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(size)), 1,
-                                   atlas_.largestPixelSize());
+  const int pixelSize =
+      std::clamp(static_cast<int>(std::lround(size)), 1, atlas_.largestPixelSize());
   const glm::vec4 color = text.color * tint;
   for (const PlacedGlyph& placed : LayOutText(font_, text.text, pixelSize, rect, text.alignment)) {
     const GlyphAtlas::Entry* entry = atlas_.Get(font_, placed.glyph, pixelSize);

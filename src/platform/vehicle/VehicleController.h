@@ -41,7 +41,7 @@ class VehicleController : public Component {
   float currentSpeed = 0;  // km/h in any direction
   // km/h going into the last physics step: the speed a crash found in that step was driven at.
   float impactSpeed() const;
-  float nitro = 100;       // 0..100, drains while used and refills slowly
+  float nitro = 100;  // 0..100, drains while used and refills slowly
 
   // Set by the scene.
   bool isPlayerCar = false;
