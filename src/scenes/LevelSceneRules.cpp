@@ -96,9 +96,27 @@ void CheckObjective(const ComponentSettings& settings) {
     CheckRecord(settings, records[level], level);
 }
 
+// A list the file sets must be long enough for the entries the component reaches by index; one
+// left unset (a prefab whose placement fills it in) is the placement's to check.
+void AtLeastWhenSet(const ComponentSettings& settings, std::string_view field, std::size_t wanted,
+                    const std::string& what) {
+  if (settings.Find(field)) AtLeast(settings, field, wanted, what);
+}
+
+void CheckPickups(const ComponentSettings& settings) {
+  AtLeastWhenSet(settings, "particl", 6, "the effects 0 to 5 its pickups show");
+  AtLeastWhenSet(settings, "randomtextp", 4, "one of four texts for a big ring");
+}
+
+void CheckSteeringSwitch(const ComponentSettings& settings) {
+  AtLeastWhenSet(settings, "changeimage", 2, "a picture for each steering mode");
+}
+
 }  // namespace
 
 void AddLevelSceneRules(ContentLibrary& library, int vehicleCount) {
+  library.AddRule("moneyadd", CheckPickups);
+  library.AddRule("controlswitch", CheckSteeringSwitch);
   library.AddRule("GameManager", [vehicleCount](const ComponentSettings& settings) {
     CheckGameManager(settings, vehicleCount);
   });

@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](json& c) { c["leveldata"][3]["enemycount"] = -2; },
                     "/leveldata/3/enemycount: objective.leveldata: a knock-out count is 0 or more"},
         BrokenLevel{"OneObjectiveText", "objective", [](json& c) { c["text"].erase(1); },
-                    "objective.text: needs 2 entries"}),
+                    "objective.text: needs 2 entries"},
+        BrokenLevel{"OneSteeringPicture", "controlswitch",
+                    [](json& c) { c["changeimage"] = json::array({"wheel"}); },
+                    "controlswitch.changeimage: needs 2 entries"}),
     CaseName());
 
 }  // namespace
