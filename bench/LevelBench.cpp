@@ -23,9 +23,6 @@
 namespace ringroad {
 namespace {
 
-constexpr int kLevelScene = 2;
-constexpr int kLevelsMode = 0;
-constexpr int kFreeRoamMode = 1;
 constexpr int kChaseLevel = 13;
 // Past the objective banner's 4.5 s, so its opponents are out and hunting when timing starts.
 constexpr float kPastBannerSeconds = 7;

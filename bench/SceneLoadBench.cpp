@@ -18,7 +18,6 @@
 namespace ringroad {
 namespace {
 
-constexpr int kLevelScene = 2;
 constexpr int kChaseLevel = 13;
 
 // Reads and checks one scene file with its prefabs in a library of its own, as start-up does.

@@ -10,13 +10,6 @@
 
 namespace ringroad {
 
-namespace {
-
-constexpr int kLoaderScene = 0;
-constexpr int kLevelScene = 2;
-
-}  // namespace
-
 GameSession::GameSession(const CommandLine& options, const std::filesystem::path& dataFolder,
                          GameContent& content) {
   PlayerPrefs::Open(dataFolder);

@@ -9,12 +9,6 @@
 
 namespace ringroad {
 
-namespace {
-
-constexpr int kLevelScene = 2;
-
-}  // namespace
-
 void QuickStart::Reflect(ClassBuilder<QuickStart>& reg) {
   reg.Field("coinsText", &QuickStart::coinsText);
   reg.Field("choiceText", &QuickStart::choiceText);

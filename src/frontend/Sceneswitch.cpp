@@ -3,14 +3,9 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "progress/ProgressKeys.h"
 
 namespace ringroad {
-
-namespace {
-
-constexpr int kMenuScene = 1;
-
-}  // namespace
 
 void Sceneswitch::Reflect(ClassBuilder<Sceneswitch>& reg) {
   reg.Field("time", &Sceneswitch::time);

@@ -128,6 +128,8 @@ class GameManager : public Component {
   const LevelData* CurrentLevelData() const;
 
  private:
+  static constexpr std::size_t kDoubleRewardButton = 2;  // the entry of `button` it hides
+
   void SetUp();
   void PlaceVehicle(int levelIndex);
   void TopUpOpponents();

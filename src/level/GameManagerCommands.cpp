@@ -17,10 +17,7 @@ namespace ringroad {
 
 namespace {
 
-constexpr int kMenuScene = 1;
-constexpr int kLevelScene = 2;
 constexpr int kLastNextFrom = 13;  // Next on 14 or free roam plays the same level again
-constexpr std::size_t kDoubleRewardButton = 2;
 
 }  // namespace
 

@@ -18,7 +18,6 @@ namespace ringroad {
 namespace {
 
 constexpr int kLastUnlockableFrom = 13;  // raising 13 unlocks the last level, 14
-constexpr std::size_t kDoubleRewardButton = 2;
 
 }  // namespace
 

@@ -31,6 +31,10 @@ inline constexpr std::string_view kRateUs = "Rate US";
 // Values of `Mode`: the levels, free roam, and a level started straight from the mode panel.
 inline constexpr int kLevelsMode = 0;
 inline constexpr int kFreeRoamMode = 1;
+// Scenes by build index, as `Sceneno` records where the player is.
+inline constexpr int kLoaderScene = 0;
+inline constexpr int kMenuScene = 1;
+inline constexpr int kLevelScene = 2;
 // Level indices: 0 to 14 the levels, 15 the free-roam world.
 inline constexpr int kLastLevel = 14;
 inline constexpr int kFreeRoamLevel = 15;
