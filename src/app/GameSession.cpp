@@ -2,7 +2,9 @@
 
 #include <random>
 
+#include "app/SaveNotice.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/ProgressKeys.h"
@@ -25,6 +27,7 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   OpponentSpawner::count = options.opponents;
   content.AddScenesToBuild();
+  SaveNotice::Create();
   // Scene loads are where the store's log is folded in, away from the frames of play.
   SceneManager::AddLoadedListener([](const Scene&) { PlayerPrefs::Checkpoint(); });
   if (options.level || options.mode) {
@@ -46,13 +49,26 @@ void GameSession::StoreLevelChoice(const CommandLine& options) {
   Analytics::Initialize();
 }
 
-GameSession::~GameSession() {
+bool GameSession::End() {
+  if (ended_) return true;
+  ended_ = true;
   engine_.reset();
   physics_.reset();
   events_.reset();
   PlayerPrefs::Checkpoint();
+  const bool saved = PlayerPrefs::WaitUntilDurable();
+  if (!saved) {
+    Log::Error("progress store: exiting with progress not saved (" + PlayerPrefs::SaveProblem() +
+               "); " + std::to_string(PlayerPrefs::UnsavedCount()) +
+               " changed values never reached the file");
+  }
   PlayerPrefs::Close();
   Analytics::Close();
+  return saved;
+}
+
+GameSession::~GameSession() {
+  End();
 }
 
 }  // namespace ringroad

@@ -23,6 +23,9 @@ class GameSession {
   ~GameSession();
 
   Engine& engine() { return *engine_; }
+  // Closes the scenes, whose last writes go to the store, and saves; false (and a log line) when
+  // some progress could not reach the disk. The destructor ends a session not ended yet.
+  bool End();
 
  private:
   static void StoreLevelChoice(const CommandLine& options);
@@ -32,6 +35,7 @@ class GameSession {
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<PhysicsWorld> physics_;
   AnimatorSystem animators_;
+  bool ended_ = false;
 };
 
 }  // namespace ringroad

@@ -120,6 +120,8 @@ void GameManager::Unlockall() {}
 void GameManager::UnlockallLevels() {}
 
 void GameManager::DoubleRewardDone() {
+  // Paid the moment the video is earned; the second count-up only shows it.
+  ringroad::AddCoins(doublereward);
   if (kDoubleRewardButton < button.size()) SetActive(button[kDoubleRewardButton], false);
   Invoke("NewRewarded", 0.5f);
 }

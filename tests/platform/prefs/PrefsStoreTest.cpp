@@ -120,7 +120,7 @@ TEST(PrefsStore, KeepsWritesThatMeetALockedFileAndWritesThemLater) {
     store.SetInt("Sound", 1);
     EXPECT_EQ(store.GetInt("Coins"), 10);
     ASSERT_EQ(Log::Lines().size(), 1u);
-    EXPECT_NE(Log::Lines()[0].text.find("could not write"), std::string::npos);
+    EXPECT_NE(Log::Lines()[0].text.find("cannot save progress"), std::string::npos);
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
