@@ -333,11 +333,14 @@ void SimulatedDisk::ApplyCut(CutKind kind, std::mt19937& random) {
         survived = tracked.durable;
         break;
       case CutKind::kRandomSectors: {
-        // The length is metadata: it may or may not have reached the disk.
+        // The length is metadata: it may or may not have reached the disk. A truncation is one
+        // metadata change, as SQLite assumes: what it cut off comes back whole or not at all.
+        const bool shrunk = current.size() < tracked.durable.size();
         survived.resize(kept(random) ? current.size() : tracked.durable.size());
         const long sectors = static_cast<long>((survived.size() + kSector - 1) / kSector);
         for (long s = 0; s < sectors; ++s) {
-          const std::string chosen = Sector(kept(random) ? current : tracked.durable, s);
+          const bool cutOff = shrunk && static_cast<std::size_t>(s * kSector) >= current.size();
+          const std::string chosen = Sector(!cutOff && kept(random) ? current : tracked.durable, s);
           const auto start = static_cast<std::size_t>(s * kSector);
           chosen.copy(survived.data() + start,
                       std::min<std::size_t>(kSector, survived.size() - start));

@@ -13,7 +13,9 @@ namespace ringroad {
 enum class DiskCall { kWrite, kSync, kTruncate };
 // What the operating system answers: ENOSPC, EIO, or a write cut short by a filling disk.
 enum class DiskFault { kNoSpace, kIoError, kShortWrite };
-// What a power cut leaves of the writes made since a file's last sync.
+// What a power cut leaves of the writes made since a file's last sync: none of them, a random
+// subset of their 4 KiB sectors (a truncation counting as one change), or all of them with the
+// last sector written torn part way.
 enum class CutKind { kDropUnsynced, kRandomSectors, kTornLastSector };
 
 // A file layer under SQLite, wrapping the ordinary one, that plays a disk losing power or

@@ -85,10 +85,7 @@ class PlayedRun {
     Record(writes);
   }
 
-  // Each transaction is let settle before the next, so the run's disk calls follow from its seed
-  // alone and a failing cut can be replayed.
   void Record(const std::vector<std::pair<std::string, int>>& writes) {
-    store_.WaitUntilDurable();
     PrefsValues next = states_.back();
     for (const auto& [key, value] : writes) next[key] = value;
     states_.push_back(std::move(next));
