@@ -3,7 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdsMediatorManagerTq.h"
+#include "ads/VideoAdsNetwork.h"
 #include "level/GameManager.h"
+#include "level/GlobalConstant.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -118,6 +121,42 @@ void GameManager::RewardUser() {
 void GameManager::ShowRewardedAd() {}
 void GameManager::Unlockall() {}
 void GameManager::UnlockallLevels() {}
+
+void GameManager::OnEnable() {
+  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) {
+    mediator->showBanner();
+    mediator->HideRectBanner();
+  }
+}
+
+// The mediator's networks first, the second network's when they had nothing to show; the
+// reward comes back later through the route set before asking.
+void GameManager::RequestRewardedVideo() {
+  AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get();
+  if (mediator && mediator->playRewardedVideo()) return;
+  if (VideoAdsNetwork* network = VideoAdsNetwork::Instance.Get()) network->ShowRewarded();
+}
+
+void GameManager::DoubleReward() {
+  GlobalConstant::watchvideo = GlobalConstant::kDoubleRewardRoute;
+  ShowDoubleRewarde();
+}
+
+void GameManager::ShowDoubleRewarde() {
+  RequestRewardedVideo();
+}
+
+void GameManager::SkipLevel() {
+  Click();
+  GlobalConstant::watchvideo = GlobalConstant::kSkipLevelRoute;
+  RequestRewardedVideo();
+}
+
+void GameManager::FailSkipLevel() {
+  Click();
+  GlobalConstant::watchvideo = GlobalConstant::kSkipAfterFailureRoute;
+  RequestRewardedVideo();
+}
 
 void GameManager::DoubleRewardDone() {
   if (kDoubleRewardButton < button.size()) SetActive(button[kDoubleRewardButton], false);

@@ -10,6 +10,9 @@ class GlobalConstant {
   // Which feature asked for the rewarded video being shown: 1 garage coins, 2 double reward,
   // 3 garage vehicle unlock, 4 level-selection skip, 5 in-level skip, 6 skip after failure.
   static inline int watchvideo = 0;
+  static constexpr int kDoubleRewardRoute = 2;
+  static constexpr int kSkipLevelRoute = 5;
+  static constexpr int kSkipAfterFailureRoute = 6;
 
   static void Register();
 };
