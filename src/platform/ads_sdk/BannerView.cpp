@@ -111,7 +111,7 @@ void BannerView::Destroy() {
 }
 
 bool BannerView::visible() const {
-  return view_ && view_->activeSelf();
+  return shown_ && !destroyed_;
 }
 
 float BannerView::GetHeightInPixels() const {
