@@ -34,14 +34,18 @@ std::string CountdownText(const Screen& screen) {
          " s";
 }
 
+std::string ShownName(AdFormat format) {
+  return format == AdFormat::kAppOpen ? "app-open" : std::string(AdFormatName(format));
+}
+
 void Build(Screen& screen) {
   if (!Engine::Exists()) return;
   GameObject* panel = AdCanvas::Place("SimulatedFullScreenAd", {0, 0}, {1, 1}, {0, 0});
   panel->AddComponent<Image>()->color = {0.06f, 0.07f, 0.12f, 1.0f};
   AdCanvas::AddText(panel, "Title", "SIMULATED AD", 72, {0.5f, 0.62f}, {1100, 100});
-  const std::string what =
-      screen.show.rewarded ? "A simulated rewarded video"
-                           : "A simulated " + std::string(AdFormatName(screen.show.format)) + " ad";
+  const std::string what = screen.show.rewarded
+                               ? "A simulated rewarded video"
+                               : "A simulated " + ShownName(screen.show.format) + " ad";
   AdCanvas::AddText(panel, "About",
                     what + " for " + screen.show.adUnit + ": no ad network is reached", 24,
                     {0.5f, 0.5f}, {1100, 40}, {0.75f, 0.8f, 0.9f, 1});
