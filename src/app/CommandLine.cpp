@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/ConsoleWords.h"
+#include "platform/ads_sdk/AdNetworkSettings.h"
+
 namespace ringroad {
 namespace {
 
@@ -108,6 +111,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       (arg == "--level"  ? options.level
        : arg == "--mode" ? options.mode
                          : options.vehicle) = number;
+    } else if (arg == "--ads") {
+      if (!value(text)) return parsed;
+      AdNetworkSettings scratch;
+      if (std::string error = ApplyAdCommand(scratch, console::SplitWords(text)); !error.empty()) {
+        parsed.error = "--ads \"" + std::string(text) + "\": " + error;
+        return parsed;
+      }
+      options.adsCommands.emplace_back(text);
     } else if (arg == "--data-dir") {
       if (!folder(options.dataDir)) return parsed;
     } else if (arg == "--seed") {
@@ -159,6 +170,8 @@ Options:
   --mode M            with --level: 0 levels, 1 free roam, 2 straight from the mode panel
   --vehicle V         with --level: the garage's vehicle V (0 for the first)
   --screenshot-dir D  write screenshots to D
+  --ads COMMAND       steer the simulated ads as the console's ads command does,
+                      such as --ads "rewarded nofill" or --ads "length 2" (repeatable)
   --opponents N       opponents on the test course (default 3, at most 100)
   --data-dir DIR      keep progress in DIR instead of $XDG_DATA_HOME/ringroad
   --content-dir DIR   read scenes, prefabs and vehicles from DIR

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ringroad {
 
@@ -28,6 +29,8 @@ struct CommandLine {
   int windowHeight = 720;
   bool vsync = true;
   std::optional<std::filesystem::path> screenshotDir;
+  // Steering of the simulated ad networks, each in the console's words ("rewarded nofill").
+  std::vector<std::string> adsCommands;
 };
 
 struct ParsedCommandLine {

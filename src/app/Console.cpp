@@ -7,6 +7,7 @@
 #include "app/ConsoleWords.h"
 #include "app/FieldPath.h"
 #include "app/ValueText.h"
+#include "platform/ads_sdk/SimulatedAdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -201,21 +202,12 @@ CommandResult Console::Key(const Words& words) {
 }
 
 CommandResult Console::Ads(const Words& words) {
-  static constexpr std::string_view kFormats[] = {"banner",   "rect",    "interstitial",
-                                                  "rewarded", "appopen", "second"};
-  float seconds;
-  const bool known =
-      words.size() == 3 &&
-      ((words[1] == "reward" && (words[2] == "complete" || words[2] == "skip")) ||
-       ((words[1] == "delay" || words[1] == "length") && ParseWord(words[2], seconds) &&
-        seconds >= 0) ||
-       (std::find(std::begin(kFormats), std::end(kFormats), words[1]) != std::end(kFormats) &&
-        (words[2] == "fill" || words[2] == "nofill")));
-  if (!known) {
-    return Error(
-        "usage: ads FORMAT fill|nofill | ads reward complete|skip | ads delay|length SECONDS");
+  const Words steering(words.begin() + 1, words.end());
+  if (std::string error = ApplyAdCommand(SimulatedAdNetwork::settings(), steering);
+      !error.empty()) {
+    return Error(error);
   }
-  return Error("the simulated ad networks are not available yet");
+  return Ok();
 }
 
 CommandResult Console::Net(const Words& words) {

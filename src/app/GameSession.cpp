@@ -2,11 +2,15 @@
 
 #include <random>
 
+#include "app/ConsoleWords.h"
 #include "app/SaveNotice.h"
+#include "platform/ads_sdk/FullScreenAdScreen.h"
+#include "platform/ads_sdk/SimulatedAdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/video_network/VideoNetwork.h"
 #include "progress/ProgressKeys.h"
 #include "samples/OpponentSpawner.h"
 
@@ -21,6 +25,8 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   engine_->AddSystem(&input_);
   events_ = std::make_unique<EventSystem>();
   engine_->AddSystem(events_.get());
+  StartAdNetworks(options, content.ads());
+  engine_->AddSystem(&ads_);
   physics_ = std::make_unique<PhysicsWorld>();
   engine_->AddSystem(physics_.get());
   engine_->AddSystem(&animators_);
@@ -32,7 +38,14 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   SceneManager::AddLoadedListener([](const Scene&) { PlayerPrefs::Checkpoint(); });
   if (options.level || options.mode) {
     StoreLevelChoice(options);
-    SceneManager::LoadScene(kLevelScene);
+    // The loader still comes first, for the services every later scene relies on.
+    SceneManager::LoadScene(kLoaderScene);
+    SceneManager::AddLoadedListener([pending = std::make_shared<bool>(true)](const Scene& scene) {
+      if (*pending && scene.buildIndex == kLoaderScene) {
+        *pending = false;
+        SceneManager::LoadScene(kLevelScene);
+      }
+    });
   } else if (!options.firstScene.empty()) {
     SceneManager::LoadScene(options.firstScene);
   } else {
@@ -47,6 +60,34 @@ void GameSession::StoreLevelChoice(const CommandLine& options) {
   if (options.level) PlayerPrefs::SetInt(kLevelNo, *options.level);
   if (options.vehicle) PlayerPrefs::SetInt(kCurrentVehicle, *options.vehicle);
   Analytics::Initialize();
+}
+
+void GameSession::StartAdNetworks(const CommandLine& options, const AdsConfig& config) {
+  AdNetworkSettings settings = config.network;
+  // The command line was checked when it was read.
+  for (const std::string& command : options.adsCommands) {
+    ApplyAdCommand(settings, console::SplitWords(command));
+  }
+  SimulatedAdNetwork::Reset(settings);
+  VideoNetwork::Reset();
+  VideoNetwork::DeclarePlacement(config.secondInterstitial, false);
+  VideoNetwork::DeclarePlacement(config.secondRewarded, true);
+}
+
+void GameSession::Frame(float realSeconds) {
+  const bool away = FullScreenAdScreen::showing();
+  if (away != inBackground_) {
+    // The ad's opening is heard before the game leaves; its closing once the game is back.
+    if (away) SimulatedAdNetwork::Deliver();
+    inBackground_ = away;
+    if (backgroundListener_) backgroundListener_(away);
+    engine_->SendApplicationPause(away);
+  }
+  if (away) {
+    SimulatedAdNetwork::Advance(realSeconds);
+    return;
+  }
+  engine_->Frame(realSeconds);
 }
 
 bool GameSession::End() {

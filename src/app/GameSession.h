@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "platform/ads_sdk/AdsSystem.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -27,14 +29,25 @@ class GameSession {
   // some progress could not reach the disk. The destructor ends a session not ended yet.
   bool End();
 
+  // One frame of the game or, while a full-screen ad covers it, a moment in the background: the
+  // game hears it leave and come back (OnApplicationPause) and runs no frames meanwhile.
+  void Frame(float realSeconds);
+  bool inBackground() const { return inBackground_; }
+  // Told when the game goes into the background for an ad and when it returns.
+  void OnBackground(std::function<void(bool away)> listener) { backgroundListener_ = listener; }
+
  private:
   static void StoreLevelChoice(const CommandLine& options);
+  static void StartAdNetworks(const CommandLine& options, const AdsConfig& config);
 
   std::unique_ptr<Engine> engine_;
   InputSystem input_;
+  AdsSystem ads_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<PhysicsWorld> physics_;
   AnimatorSystem animators_;
+  bool inBackground_ = false;
+  std::function<void(bool)> backgroundListener_;
   bool ended_ = false;
 };
 

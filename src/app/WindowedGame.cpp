@@ -6,6 +6,7 @@
 #include "app/ConsoleOverlay.h"
 #include "app/FramePacer.h"
 #include "app/ScriptRunner.h"
+#include "platform/ads_sdk/FullScreenAdScreen.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,14 @@ bool WaitForFocus(Window& window, Engine& engine, Mixer* mixer) {
   return true;
 }
 
+// Behind a full-screen ad the window belongs to the ad: a tap on its control or Escape closes it.
+void PassInputToAd(const WindowEvents& events) {
+  for (glm::vec2 tap : Input::TakeTapsWhileAway()) FullScreenAdScreen::PressAt(tap);
+  for (KeyCode key : events.keysDown) {
+    if (key == KeyCode::Escape) FullScreenAdScreen::Close();
+  }
+}
+
 }  // namespace
 
 int RunWindowed(const CommandLine& options, GameSession& session) {
@@ -92,6 +101,10 @@ int RunWindowed(const CommandLine& options, GameSession& session) {
   ClipLibrary::Load();
   std::unique_ptr<Mixer> mixer = Mixer::Open();
   if (mixer) engine.AddSystem(mixer.get());
+  // A full-screen ad silences the game as leaving it would.
+  session.OnBackground([&mixer](bool away) {
+    if (mixer) mixer->SetPaused(away);
+  });
 
   ConsoleOverlay overlay;
   ConsoleHost host;
@@ -113,7 +126,11 @@ int RunWindowed(const CommandLine& options, GameSession& session) {
     WindowEvents events;
     window.PumpEvents(events);
     if (events.quitRequested || Application::quitRequested()) break;
-    if (events.focusLost && !script && !WaitForFocus(window, engine, mixer.get())) break;
+    // Behind a full-screen ad the game is in the background already; the ad runs on its clock.
+    if (events.focusLost && !script && !session.inBackground() &&
+        !WaitForFocus(window, engine, mixer.get())) {
+      break;
+    }
     if (script && scriptFrames == 0) {
       const ScriptRunner::Step step = script->Next(console);
       if (step.finished) {
@@ -123,7 +140,10 @@ int RunWindowed(const CommandLine& options, GameSession& session) {
       scriptFrames = step.frames;
     }
     const float seconds = script ? options.frameSeconds : pacer.NextFrameSeconds();
-    engine.Frame(seconds);
+    if (session.inBackground()) PassInputToAd(events);
+    session.Frame(seconds);
+    // The game draws nothing while it is away; the ad is drawn over its last frame.
+    if (session.inBackground()) render.Render();
     window.SwapBuffers();
     if (scriptFrames > 0) --scriptFrames;
     HandleWindowKeys(window, overlay, console, events);
@@ -132,6 +152,7 @@ int RunWindowed(const CommandLine& options, GameSession& session) {
       pacer.Wait(wish > 0 ? wish : kDefaultFrameCap);
     }
   }
+  session.OnBackground({});
   if (mixer) engine.RemoveSystem(mixer.get());
   engine.RemoveSystem(&render);
   return exitStatus;

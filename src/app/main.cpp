@@ -32,7 +32,7 @@ int RunHeadless(const CommandLine& options, GameSession& session) {
   ScriptRunner script(*options.execFile, std::cerr);
   for (;;) {
     const ScriptRunner::Step step = script.Next(console);
-    for (int i = 0; i < step.frames; ++i) session.engine().Frame(options.frameSeconds);
+    for (int i = 0; i < step.frames; ++i) session.Frame(options.frameSeconds);
     if (step.finished) {
       std::cout.flush();
       return step.exitStatus;

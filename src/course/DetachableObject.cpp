@@ -47,7 +47,8 @@ void DetachableObject::Loosen(ConfigurableJoint& held) const {
 
 void DetachableObject::OnJointBreak(float) {
   // Outside a level (the test course) a part still falls off; there is just no bar to lower.
-  if (GameManager* level = GameManager::instance.Get()) {
+  // Once the level is over (a wreck sheds every panel at once) the bar no longer counts.
+  if (GameManager* level = GameManager::instance.Get(); level && !level->gameover) {
     level->vehiclesdemagecount += 1;
     if (Image* bar = level->vehiclesdemagebarfilling.Get()) {
       bar->SetFillAmount(bar->fillAmount() - kBarPerPart);

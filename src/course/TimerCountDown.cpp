@@ -37,9 +37,15 @@ void TimerCountDown::Update() {
   }
 }
 
+namespace {
+// A year of countdown: any text beyond it would only be a typo in the level's data.
+constexpr float kLongestShown = 366 * 24 * 3600.0f;
+}  // namespace
+
 void TimerCountDown::UpdateLevelTimer(float totalSeconds) {
-  // The last frame's overshoot would read "-1:00", and minutes past 99 would not fit the text.
-  const float bounded = std::isfinite(totalSeconds) ? std::clamp(totalSeconds, 0.0f, 5999.0f) : 0;
+  // The last frame's overshoot would read "-1:00"; minutes past 99 show as they are.
+  const float bounded =
+      std::isfinite(totalSeconds) ? std::clamp(totalSeconds, 0.0f, kLongestShown) : 0;
   long minutes = static_cast<long>(std::floor(bounded / 60));
   long seconds = std::lrint(std::fmod(bounded, 60.0f));  // ties to even, as the display rounds
   if (seconds == 60) {

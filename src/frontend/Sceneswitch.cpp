@@ -1,5 +1,6 @@
 #include "frontend/Sceneswitch.h"
 
+#include "ads/AdsMediatorManagerTq.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -13,6 +14,9 @@ void Sceneswitch::Reflect(ClassBuilder<Sceneswitch>& reg) {
 }
 
 void Sceneswitch::Start() {
+  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) {
+    mediator->HideRectBanner();
+  }
   Analytics::Initialize();
   Invoke("LoadScene", static_cast<float>(time));
 }

@@ -88,6 +88,7 @@ class GameManager : public Component {
   const Seconds waitHalfSec{1};  // one second, whatever its name says
 
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -116,6 +117,10 @@ class GameManager : public Component {
   void ShowRewardedAd();
   void Unlockall();
   void UnlockallLevels();
+  void DoubleReward();
+  void ShowDoubleRewarde();
+  void SkipLevel();
+  void FailSkipLevel();
   void DoubleRewardDone();
   void SkipLevelDone();
   void FailSkipLevelDone();

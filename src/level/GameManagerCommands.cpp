@@ -3,7 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdsMediatorManagerTq.h"
+#include "ads/RewardedVideoRequest.h"
 #include "level/GameManager.h"
+#include "level/GlobalConstant.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -118,6 +121,34 @@ void GameManager::RewardUser() {
 void GameManager::ShowRewardedAd() {}
 void GameManager::Unlockall() {}
 void GameManager::UnlockallLevels() {}
+
+void GameManager::OnEnable() {
+  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) {
+    mediator->showBanner();
+    mediator->HideRectBanner();
+  }
+}
+
+void GameManager::DoubleReward() {
+  GlobalConstant::watchvideo = GlobalConstant::kDoubleRewardRoute;
+  ShowDoubleRewarde();
+}
+
+void GameManager::ShowDoubleRewarde() {
+  RequestRewardedVideo();
+}
+
+void GameManager::SkipLevel() {
+  Click();
+  GlobalConstant::watchvideo = GlobalConstant::kSkipLevelRoute;
+  RequestRewardedVideo();
+}
+
+void GameManager::FailSkipLevel() {
+  Click();
+  GlobalConstant::watchvideo = GlobalConstant::kSkipAfterFailureRoute;
+  RequestRewardedVideo();
+}
 
 void GameManager::DoubleRewardDone() {
   // Paid the moment the video is earned; the second count-up only shows it.

@@ -87,6 +87,10 @@ void GameManager::Reflect(ClassBuilder<GameManager>& reg) {
   reg.Method("ShowRewardedAd", &G::ShowRewardedAd);
   reg.Method("Unlockall", &G::Unlockall);
   reg.Method("UnlockallLevels", &G::UnlockallLevels);
+  reg.Method("DoubleReward", &G::DoubleReward);
+  reg.Method("ShowDoubleRewarde", &G::ShowDoubleRewarde);
+  reg.Method("SkipLevel", &G::SkipLevel);
+  reg.Method("FailSkipLevel", &G::FailSkipLevel);
   reg.Method("DoubleRewardDone", &G::DoubleRewardDone);
   reg.Method("SkipLevelDone", &G::SkipLevelDone);
   reg.Method("FailSkipLevelDone", &G::FailSkipLevelDone);

@@ -22,6 +22,9 @@ GameContent::GameContent(const std::filesystem::path& folder) : library_(folder)
   VehicleCatalogResult catalog = LoadVehicleCatalog(catalogPath.string());
   if (!catalog.ok()) throw ContentError(catalogPath.string(), "", catalog.error);
   vehicles_ = std::move(catalog.catalog);
+  ads_ = LoadAdsConfig(folder / "ads.json");
+  // Components made from here on start from this build's ad units.
+  AdsConfig::Set(ads_);
   AddStandardDecoders(library_);
   AddVehicleGenerator(library_, vehicles_);
   AddLevelSceneRules(library_, static_cast<int>(vehicles_.vehicles.size()));

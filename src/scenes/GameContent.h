@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsConfig.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/vehicle/VehicleCatalog.h"
 
@@ -23,6 +24,7 @@ class GameContent {
 
   ContentLibrary& library() { return library_; }
   const VehicleCatalog& vehicles() const { return vehicles_; }
+  const AdsConfig& ads() const { return ads_; }
   int sceneCount() const { return static_cast<int>(BuildListFiles().size()); }
   int prefabCount() const { return static_cast<int>(library_.FileNames("prefabs").size()); }
 
@@ -31,6 +33,7 @@ class GameContent {
 
  private:
   VehicleCatalog vehicles_;
+  AdsConfig ads_;
   ContentLibrary library_;
 };
 

@@ -1,6 +1,9 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/AdsClasses.h"
+#include "ads/RewardedAdPayout.h"
 #include "course/CourseClasses.h"
+#include "frontend/Data.h"
 #include "frontend/FrontendClasses.h"
 #include "level/LevelClasses.h"
 #include "platform/analytics/AnalyticsClasses.h"
@@ -32,6 +35,8 @@ void RegisterGameClasses() {
   RegisterCourseClasses();
   RegisterServiceClasses();
   RegisterFrontendClasses();
+  RegisterAdsClasses();
+  RewardedAdPayout::Set(&Data::RewardedAdWatched);
 }
 
 }  // namespace ringroad

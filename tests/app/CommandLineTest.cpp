@@ -44,6 +44,10 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--dt", "0"}, "--dt needs seconds above 0"},
       {{"--dt", "2"}, "--dt needs seconds above 0"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--ads", "delay -1"}, "--ads \"delay -1\": ads delay takes seconds from 0 to 60"},
+      {{"--ads", "length 1e9"}, "ads length takes seconds from 0 to 120, not 1e9"},
+      {{"--ads", "video nofill"}, "unknown ad format video"},
+      {{"--ads"}, "--ads needs a value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -137,6 +137,16 @@ TEST_P(DetachableLoss, EachLostPartCountsAndTakesASixthOfTheBar) {
   EXPECT_NEAR(level->vehiclesdemagebarfilling->fillAmount(), GetParam().bar, 1e-6f);
 }
 
+TEST_F(DetachablePart, PanelsShedOnceTheLevelIsOverAreNotCounted) {
+  GameObject* vehicle = GameObject::Create("Vehicle");
+  level->gameover = true;  // as a wreck leaves it
+  Part(vehicle).OnJointBreak(1);
+  Part(vehicle).OnJointBreak(1);
+  engine->Frame(kFrame);
+  EXPECT_EQ(level->vehiclesdemagecount, 0);
+  EXPECT_EQ(level->vehiclesdemagebarfilling->fillAmount(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Parts, DetachableLoss,
                          ::testing::Values(LossCase{"One", 1, 0.8333f},
                                            LossCase{"Five", 5, 0.1665f},

@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Times, LevelTimer,
                                            TimerCase{"HalfRoundsToEvenFiftyEight", 58.5f, "00:58"},
                                            TimerCase{"TenMinutes", 600, "10:00"},
                                            TimerCase{"UnderHalfASecond", 0.4f, "00:00"},
-                                           TimerCase{"LastFrameOvershoot", -0.01f, "00:00"}),
+                                           TimerCase{"LastFrameOvershoot", -0.01f, "00:00"},
+                                           TimerCase{"PastNinetyNineMinutes", 6000, "100:00"}),
                          CaseName());
 
 class Countdown : public LevelFixture {

@@ -1,3 +1,4 @@
+#include "level/LevelClasses.h"
 #include "level/LevelFixture.h"
 #include "platform/device/Random.h"
 #include "platform/vehicle/AiDriver.h"
@@ -105,6 +106,15 @@ TEST_F(LevelFixture, ResetStandsTheCarUprightOnItsOwnHeadingALittleHigher) {
   EXPECT_NEAR(glm::distance(car.position(), Vector3(4, 2.5f, -3)), 0, 1e-4f);
   EXPECT_NEAR(glm::dot(car.up(), Vector3(0, 1, 0)), 1, 1e-5f);
   EXPECT_NEAR(glm::dot(car.forward(), heading), 1, 1e-5f) << "the heading is kept";
+}
+
+TEST_F(LevelFixture, TheNitroBarHoldsStillWhileTheStoreSaysTheMenuIsCurrent) {
+  RegisterLevelClasses();
+  ASSERT_TRUE(VehicleController::nitroBarShown);
+  PlayerPrefs::SetInt(kSceneno, kMenuScene);
+  EXPECT_FALSE(VehicleController::nitroBarShown());
+  PlayerPrefs::SetInt(kSceneno, kLevelScene);
+  EXPECT_TRUE(VehicleController::nitroBarShown());
 }
 
 }  // namespace

@@ -168,6 +168,28 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
   State().queue.push_back(TouchEvent{fingerId, phase, position});
 }
 
+std::vector<glm::vec2> Input::TakeTapsWhileAway() {
+  InputState& state = State();
+  const auto heldBefore = [&state](int fingerId) {
+    return std::any_of(state.touches.begin(), state.touches.end(), [fingerId](const Touch& t) {
+      return t.fingerId == fingerId && !HasEnded(t);
+    });
+  };
+  std::vector<glm::vec2> taps;
+  std::erase_if(state.queue, [&](const Event& event) {
+    if (const auto* key = std::get_if<KeyEvent>(&event)) return key->down;
+    if (const auto* pad = std::get_if<PadButtonEvent>(&event)) return pad->down;
+    if (const auto* touch = std::get_if<TouchEvent>(&event)) {
+      const bool ended = touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
+      if (ended && heldBefore(touch->fingerId)) return false;
+      if (touch->phase == TouchPhase::Ended) taps.push_back(touch->position);
+      return true;
+    }
+    return false;
+  });
+  return taps;
+}
+
 void Input::BeginFrame() {
   InputState& state = State();
   state.wentDown.reset();

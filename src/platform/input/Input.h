@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "platform/input/Gamepad.h"
@@ -43,6 +45,11 @@ class Input {
   // Starts a frame: touches that ended last frame are gone, the rest turn stationary, then the
   // queued events apply in order. A finger's events after its Began wait for the next frame, so
   // even a tap within one frame is seen to begin and then to end.
+  // While the game is away behind a full-screen ad, what covers it takes the pointer: queued
+  // presses leave the queue and the points where they ended are returned as taps, while
+  // releases of what was held before stay queued so nothing is left held on return.
+  static std::vector<glm::vec2> TakeTapsWhileAway();
+
   static void BeginFrame();
   static void Reset();
 };

@@ -351,7 +351,7 @@ void VehicleController::Stabilise(float dt) {
 }
 
 void VehicleController::Update() {
-  if (isPlayerCar) {
+  if (isPlayerCar && (!nitroBarShown || nitroBarShown())) {
     if (Image* bar = nitroBar.Get()) bar->SetFillAmount(nitro / 100);
   }
   AudioSource* sound = engineSound.Get();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,8 @@ class VehicleController : public Component {
   // Set by the scene.
   bool isPlayerCar = false;
   Ref<Image> nitroBar;  // the player's car keeps its fill at nitro / 100
+  // The game may hold every nitro bar still; an empty gate lets them follow.
+  static inline std::function<bool()> nitroBarShown;
   Ref<AudioSource> engineSound;
   std::vector<Ref<GameObject>> wheelVisuals;  // follow the wheels, in the order WheelCount gives
   // The engine sound's range, taken from the tuning; all 0 silences it.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ringroad {
+
+void RegisterAdsClasses();
+
+}  // namespace ringroad

@@ -1,0 +1,10 @@
+#include "frontend/Links.h"
+
+namespace ringroad {
+
+const Links& Links::Current() {
+  static const Links links;
+  return links;
+}
+
+}  // namespace ringroad
