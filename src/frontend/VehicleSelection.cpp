@@ -189,9 +189,13 @@ void VehicleSelection::BuyVehicle() {
     return;
   }
   vehiclesUnlocked[static_cast<std::size_t>(currentVehicle)] = true;
-  PlayerPrefs::SetInt(VehicleKey(currentVehicle), 1);
-  coins -= price;
-  PlayerPrefs::SetInt(kCoins, coins);
+  {
+    // The vehicle and its price reach the store together, so a cut keeps both or neither.
+    const PlayerPrefs::Transaction purchase;
+    PlayerPrefs::SetInt(VehicleKey(currentVehicle), 1);
+    coins -= price;
+    PlayerPrefs::SetInt(kCoins, coins);
+  }
   ShowCoins();
   SetActive(buyButton, false);
   SetActive(unlockallnewbtn, false);

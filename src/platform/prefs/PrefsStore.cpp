@@ -179,8 +179,9 @@ void PrefsStore::StartFresh(std::string_view reason) {
   saver_->Request();
 }
 
+// An open group is written only when it ends, whoever asks earlier.
 void PrefsStore::Flush() {
-  if (!db_ || unsaved_.empty()) return;
+  if (!db_ || unsaved_.empty() || groupDepth_ > 0) return;
   PrefsChanges changes;
   for (const std::string& key : unsaved_) changes.emplace_back(key, values_.find(key)->second);
   try {
