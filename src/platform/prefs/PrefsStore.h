@@ -53,7 +53,6 @@ class PrefsStore {
   const std::string& problem() const { return problem_; }
   // Values changed this run that have not reached the file.
   std::size_t unsavedCount() const { return unsaved_.size(); }
-  const std::filesystem::path& path() const { return path_; }
 
  private:
   void OpenDatabase();
