@@ -1,0 +1,73 @@
+#include "services/rmanger.h"
+
+#include "platform/review/ReviewDialog.h"
+#include "services/ServicesFixture.h"
+#include "support/CaseName.h"
+
+namespace ringroad {
+namespace {
+
+class ReviewPrompt : public ServicesFixture {
+ protected:
+  // An object carrying the review request, as the level's rate button reveals it.
+  rmanger& Reveal(const char* name) {
+    GameObject* object = GameObject::Create(name);
+    auto* prompt = object->AddComponent<rmanger>();
+    engine->Frame(kFrame);
+    return *prompt;
+  }
+
+  int Dialogs() const {
+    return engine->CountComponentsOfClass(ClassRegistry::Instance().Ensure<ReviewDialog>());
+  }
+};
+
+TEST_F(ReviewPrompt, ARequestWithTheNetworkShowsTheDialogUntilItIsAnswered) {
+  Load({});
+  rmanger& prompt = Reveal("Rateing");
+  RunSeconds(ReviewManager::kRequestSeconds + kFrame);
+  ASSERT_EQ(Dialogs(), 1);
+  EXPECT_TRUE(prompt._playReviewInfo.has_value());
+  auto* dialog = FindObjectOfType<ReviewDialog>();
+  dialog->Submit();  // no star yet: the dialog stays
+  RunSeconds(kFrame * 2);
+  EXPECT_EQ(Dialogs(), 1);
+  dialog->Rate(4);
+  dialog->Submit();
+  RunSeconds(kFrame * 2);
+  EXPECT_EQ(Dialogs(), 0);
+  EXPECT_FALSE(prompt._playReviewInfo.has_value());
+}
+
+TEST_F(ReviewPrompt, AFailedRequestEndsSilentlyAndIsNotRepeated) {
+  Device::OverrideReachable(false);
+  Load({});
+  rmanger& prompt = Reveal("Rateing");
+  Log::Clear();
+  RunSeconds(ReviewManager::kRequestSeconds + 1);
+  EXPECT_EQ(Dialogs(), 0);
+  EXPECT_FALSE(prompt._playReviewInfo.has_value());
+  EXPECT_TRUE(Log::Lines().empty());
+  Device::OverrideReachable(true);
+  prompt.gameObject().SetActive(false);
+  engine->Frame(kFrame);
+  prompt.gameObject().SetActive(true);
+  RunSeconds(ReviewManager::kRequestSeconds + 1);
+  EXPECT_EQ(Dialogs(), 0) << "the request runs only when the component first starts";
+}
+
+TEST_F(ReviewPrompt, OnePromptARun) {
+  Load({});
+  Reveal("Rateing");
+  RunSeconds(ReviewManager::kRequestSeconds + kFrame);
+  FindObjectOfType<ReviewDialog>()->NotNow();
+  RunSeconds(kFrame * 2);
+  rmanger& second = Reveal("Rateing again");
+  RunSeconds(ReviewManager::kRequestSeconds + 1);
+  EXPECT_EQ(Dialogs(), 0);
+  EXPECT_FALSE(second._playReviewInfo.has_value()) << "the flow completed unseen";
+  EXPECT_EQ(ReviewManager::promptsShown(), 1);
+}
+
+}  // namespace
+}  // namespace ringroad
