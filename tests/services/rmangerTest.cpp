@@ -1,6 +1,8 @@
 #include "services/rmanger.h"
 
 #include "platform/review/ReviewDialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "services/ServicesFixture.h"
 #include "support/CaseName.h"
 
@@ -28,12 +30,15 @@ TEST_F(ReviewPrompt, ARequestWithTheNetworkShowsTheDialogUntilItIsAnswered) {
   RunSeconds(ReviewManager::kRequestSeconds + kFrame);
   ASSERT_EQ(Dialogs(), 1);
   EXPECT_TRUE(prompt._playReviewInfo.has_value());
+  // Pressed as a player would: Submit waits for a star.
   auto* dialog = FindObjectOfType<ReviewDialog>();
-  dialog->Submit();  // no star yet: the dialog stays
+  dialog->submitButton->Click();
   RunSeconds(kFrame * 2);
   EXPECT_EQ(Dialogs(), 1);
-  dialog->Rate(4);
-  dialog->Submit();
+  Transform* fourthStar = dialog->starTexts[3]->transform().parent();
+  fourthStar->gameObject().GetComponent<Button>()->Click();
+  EXPECT_EQ(dialog->stars, 4);
+  dialog->submitButton->Click();
   RunSeconds(kFrame * 2);
   EXPECT_EQ(Dialogs(), 0);
   EXPECT_FALSE(prompt._playReviewInfo.has_value());
