@@ -89,6 +89,9 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
   std::ofstream(folder + "/huge.scenario") << std::string(ScriptRunner::kMaxScriptBytes + 1, '#');
   std::ofstream(folder + "/long-line.scenario")
       << "frames 1\n# " << std::string(Console::kMaxLineBytes, 'x') << "\n";
+  WriteFile(
+      temp.path() / "offline.scenario",
+      "expect Device.networkReachable false\nnet online\nexpect Device.networkReachable true\n");
   std::ofstream(folder + "/raw-bytes.scenario") << "\x1b[31mteleport\n";
   std::ofstream(folder + "/long-word.scenario") << std::string(3000, 'w') << "\n";
   const std::string data = " --data-dir " + folder + "/data";
@@ -100,6 +103,7 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
       {"--version", 0, "ringroad 0.1.0"},
       {"--help", 0, "Usage: ringroad"},
       {"--help", 0, "  70  "},
+      {"--headless --offline --exec " + folder + "/offline.scenario" + data, 0, ""},
       {"--level 0 --vehicle -1" + data, 2, "--vehicle needs a whole number from 0 to 28, not -1"},
       {"--level 0 --vehicle 29" + data, 2, "--vehicle needs a whole number from 0 to 28, not 29"},
       {"--level 0 --vehicle two" + data, 2, "--vehicle needs a whole number from 0 to 28, not two"},
