@@ -1,5 +1,7 @@
 #include "services/rmanger.h"
 
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/review/ReviewDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -63,15 +65,21 @@ TEST_F(ReviewPrompt, AFailedRequestEndsSilentlyAndIsNotRepeated) {
 
 TEST_F(ReviewPrompt, OnePromptARun) {
   Load({});
+  InputSystem input;
+  engine->AddSystem(&input);
   Reveal("Rateing");
   RunSeconds(ReviewManager::kRequestSeconds + kFrame);
-  FindObjectOfType<ReviewDialog>()->NotNow();
+  ASSERT_EQ(Dialogs(), 1);
+  Input::QueueKey(KeyCode::Escape, true);  // declines, as Not now does
   RunSeconds(kFrame * 2);
+  EXPECT_EQ(Dialogs(), 0);
   rmanger& second = Reveal("Rateing again");
   RunSeconds(ReviewManager::kRequestSeconds + 1);
   EXPECT_EQ(Dialogs(), 0);
   EXPECT_FALSE(second._playReviewInfo.has_value()) << "the flow completed unseen";
   EXPECT_EQ(ReviewManager::promptsShown(), 1);
+  engine->RemoveSystem(&input);
+  Input::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -87,6 +88,10 @@ Ref<ReviewDialog> ReviewDialog::Open() {
   AddLabel(&submit->gameObject(), "Submit", 22, {1.0f, 1.0f, 1.0f, 1.0f});
   dialog->submitButton = submit;
   return dialog;
+}
+
+void ReviewDialog::Update() {
+  if (Input::GetKeyDown(KeyCode::Escape)) NotNow();
 }
 
 void ReviewDialog::Rate(int chosen) {

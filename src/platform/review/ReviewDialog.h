@@ -11,7 +11,7 @@ class Button;
 class Text;
 
 // The review service's rating dialog, drawn over every screen of the game until the player
-// submits a rating or declines; its own canvas survives scene loads.
+// submits a rating or declines (Not now, or Escape); its own canvas survives scene loads.
 class ReviewDialog : public Component {
   RINGROAD_CLASS(ReviewDialog)
 
@@ -29,6 +29,7 @@ class ReviewDialog : public Component {
   Ref<Button> submitButton;
 
   // Out-of-range choices are clamped, as the dialog's own buttons cannot give them.
+  void Update() override;
   void Rate(int chosen);
   void Submit();
   void NotNow();
