@@ -1,6 +1,6 @@
 #include "frontend/Crosspromo.h"
 
-#include "frontend/Links.h"
+#include "services/Links.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"

@@ -2,7 +2,7 @@
 
 #include "ads/AdsMediatorManagerTq.h"
 #include "ads/AppOpenAdManager.h"
-#include "frontend/Links.h"
+#include "services/Links.h"
 #include "frontend/SceneLoading.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
