@@ -1,10 +1,10 @@
 #include "frontend/Crosspromo.h"
 
-#include "frontend/Links.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/Random.h"
+#include "services/Links.h"
 
 namespace ringroad {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "ads/AdsMediatorManagerTq.h"
 #include "ads/AppOpenAdManager.h"
-#include "frontend/Links.h"
 #include "frontend/SceneLoading.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/time/Time.h"
 #include "progress/ProgressKeys.h"
 #include "services/ButtonClick.h"
+#include "services/Links.h"
 
 namespace ringroad {
 namespace {

@@ -1,6 +1,7 @@
 #include "frontend/Sceneswitch.h"
 
 #include "ads/AdsMediatorManagerTq.h"
+#include "frontend/SceneLoading.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -22,7 +23,7 @@ void Sceneswitch::Start() {
 }
 
 void Sceneswitch::LoadScene() {
-  SceneManager::LoadSceneAsync(kMenuScene);
+  LoadSceneBehindBar(kMenuScene);
   Log::Info("Load Scene");
 }
 
