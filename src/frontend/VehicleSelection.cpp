@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ads/AdsMediatorManagerTq.h"
 #include "ads/RewardedVideoRequest.h"
+#include "ads/WithMediator.h"
 #include "level/GlobalConstant.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -81,7 +81,7 @@ void VehicleSelection::Awake() {
 }
 
 void VehicleSelection::OnEnable() {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) mediator->showBanner();
+  WithMediator([](AdsMediatorManagerTq& mediator) { mediator.showBanner(); });
   coins = PlayerPrefs::GetInt(kCoins);
   ShowCoins();
   PlayerPrefs::SetInt(kCarSelectionPanel, 1);
