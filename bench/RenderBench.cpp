@@ -205,8 +205,8 @@ class BareProgram {
     SDL_GL_SetSwapInterval(0);
 
     const bool shadows = frame.shadowMapSize > 0;
-    const std::string lit = LitFragmentShader(static_cast<int>(frame.lightDirections.size()), 0,
-                                              shadows, RenderSettings::fog);
+    const std::string lit = LitFragmentShader(
+        {static_cast<int>(frame.lightDirections.size()), 0, shadows, RenderSettings::fog, false});
     lit_ = CompileProgram(kLitVertexShader, lit.c_str());
     shadow_ = CompileProgram(kShadowVertexShader, kShadowFragmentShader);
     sky_ = CompileProgram(kSkyVertexShader, kSkyFragmentShader);
@@ -274,8 +274,9 @@ class BareProgram {
     constexpr auto kStride = static_cast<GLsizei>(sizeof(MeshVertex));
     const std::pair<int, std::size_t> attributes[] = {{3, offsetof(MeshVertex, position)},
                                                       {3, offsetof(MeshVertex, normal)},
-                                                      {4, offsetof(MeshVertex, color)}};
-    for (GLuint i = 0; i < 3; ++i) {
+                                                      {4, offsetof(MeshVertex, color)},
+                                                      {2, offsetof(MeshVertex, uv)}};
+    for (GLuint i = 0; i < 4; ++i) {
       glEnableVertexAttribArray(i);
       glVertexAttribPointer(i, attributes[i].first, GL_FLOAT, GL_FALSE, kStride,
                             reinterpret_cast<const void*>(attributes[i].second));
@@ -354,6 +355,7 @@ class BareProgram {
     const glm::mat4 viewProjection = frame_.projection * frame_.view;
     glUniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(at("uAmbient"), 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
+    glUniform2f(at("uTiling"), 1, 1);
     const auto lights = static_cast<GLsizei>(frame_.lightDirections.size());
     if (lights > 0) {
       glUniform3fv(at("uDirectionalDirection"), lights, glm::value_ptr(frame_.lightDirections[0]));

@@ -5,6 +5,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/QualitySettings.h"
 #include "progress/ProgressKeys.h"
 #include "samples/OpponentSpawner.h"
 
@@ -13,6 +14,10 @@ namespace ringroad {
 GameSession::GameSession(const CommandLine& options, const std::filesystem::path& dataFolder,
                          GameContent& content) {
   PlayerPrefs::Open(dataFolder);
+  // The quality the player's store keeps holds from the first scene on.
+  if (PlayerPrefs::HasKey(kQualityLevel)) {
+    QualitySettings::SetQualityLevel(PlayerPrefs::GetInt(kQualityLevel));
+  }
   Analytics::Open(dataFolder);
   engine_ = std::make_unique<Engine>();
   // Systems run in the order added: input first, then the UI's reading of it, then physics.

@@ -9,7 +9,8 @@ class ContentLibrary;
 //           {"torus": [radius, tube]}, {"plane": [width, depth]}, {"grid": [width, depth, cells]},
 //           {"ramp": [x, y, z]}, {"parts": [{"mesh": ..., "position": [..], "rotation": [..],
 //           "scale": [..], "color": [..]}]}; a collider's "shape" takes the same forms;
-//   "material": [r, g, b(, a)] or {"color": [..], "emission": [..]};
+//   "material": [r, g, b(, a)] or {"color": [..], "emission": [..], "texture": "grass",
+//               "tiling": metres or [across, along]};
 //   "clip": a name of the clip library ("music_menu").
 void AddStandardDecoders(ContentLibrary& library);
 

@@ -8,11 +8,13 @@
 #include "platform/render/GlParticlePass.h"
 #include "platform/render/GlShadowPass.h"
 #include "platform/render/GlSkyPass.h"
+#include "platform/render/GlTextureCache.h"
 
 namespace ringroad {
 
 GlRenderer::GlRenderer()
     : meshes_(std::make_unique<GlMeshCache>()),
+      textures_(std::make_unique<GlTextureCache>()),
       shadowPass_(std::make_unique<GlShadowPass>()),
       skyPass_(std::make_unique<GlSkyPass>()),
       litPass_(std::make_unique<GlLitPass>()),
@@ -28,6 +30,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   meshes_->Sweep();
+  textures_->Sweep();
   const std::optional<FrameView> frame = BuildFrameView(width, height);
 
   glEnable(GL_DEPTH_TEST);
@@ -49,7 +52,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   if (!frame) return;
 
   if (frame->sky) skyPass_->Draw(*frame);
-  litPass_->Draw(*frame, *meshes_, shadows ? shadowPass_->depthTexture() : 0);
+  litPass_->Draw(*frame, *meshes_, *textures_, shadows ? shadowPass_->depthTexture() : 0);
   particlePass_->Draw(*frame);
   glBindVertexArray(0);
 }

@@ -11,6 +11,7 @@ class GlLitPass;
 class GlParticlePass;
 class GlShadowPass;
 class GlSkyPass;
+class GlTextureCache;
 
 // Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, particles. Made once the
 // window's context is current, and destroyed before it, since it owns GPU objects.
@@ -25,6 +26,7 @@ class GlRenderer : public Renderer {
 
  private:
   std::unique_ptr<GlMeshCache> meshes_;
+  std::unique_ptr<GlTextureCache> textures_;
   std::unique_ptr<GlShadowPass> shadowPass_;
   std::unique_ptr<GlSkyPass> skyPass_;
   std::unique_ptr<GlLitPass> litPass_;

@@ -10,27 +10,40 @@ inline constexpr const char* kLitVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec2 uTiling;
 out vec3 vWorld;
 flat out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
+out vec2 vUv;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
   vColor = aColor;
   vShadow = uShadowMatrix * world;
+  vUv = aUv / uTiling;
   gl_Position = uViewProjection * world;
 }
 )";
 
-// The lit fragment shader for one set of features: the number of directional and point lights,
-// the sun's shadow map and distance fog.
-std::string LitFragmentShader(int directionalLights, int pointLights, bool shadows, bool fog);
+// What one build of the lit fragment shader does: the number of directional and point lights,
+// the sun's shadow map, distance fog and a surface texture.
+struct LitFeatures {
+  int directionalLights = 0;
+  int pointLights = 0;
+  bool shadows = false;
+  bool fog = false;
+  bool textured = false;
+  auto operator<=>(const LitFeatures&) const = default;
+};
+
+std::string LitFragmentShader(const LitFeatures& features);
 
 inline constexpr const char* kShadowVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
