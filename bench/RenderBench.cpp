@@ -130,7 +130,8 @@ struct BareFrame {
   glm::vec4 clearColor{0.0f};
   bool sky = true;
   std::vector<glm::vec3> lightDirections, lightColors;
-  int shadowMapSize = 0;
+  int shadowMapSize = 0, shadowTaps = 0;
+  float shadowTexelSize = 0;
   glm::mat4 lightViewProjection{1.0f};
   std::vector<Item> opaque, casters;
   std::vector<Buffers> meshes;
@@ -166,6 +167,8 @@ BareFrame DescribeBoxFrame(int quality) {
   for (const DrawItem& drawn : view.opaque) frame.opaque.push_back(item(drawn));
   if (view.shadow) {
     frame.shadowMapSize = view.shadow->mapSize;
+    frame.shadowTaps = view.shadow->taps;
+    frame.shadowTexelSize = view.shadow->texelSize;
     frame.lightViewProjection = view.shadow->lightViewProjection;
     for (const DrawItem& drawn : view.shadow->casters) frame.casters.push_back(item(drawn));
   }
@@ -205,8 +208,9 @@ class BareProgram {
     SDL_GL_SetSwapInterval(0);
 
     const bool shadows = frame.shadowMapSize > 0;
-    const std::string lit = LitFragmentShader(
-        {static_cast<int>(frame.lightDirections.size()), 0, shadows, RenderSettings::fog, false});
+    const std::string lit =
+        LitFragmentShader({static_cast<int>(frame.lightDirections.size()), 0, shadows,
+                           frame.shadowTaps, RenderSettings::fog, false});
     lit_ = CompileProgram(kLitVertexShader, lit.c_str());
     shadow_ = CompileProgram(kShadowVertexShader, kShadowFragmentShader);
     sky_ = CompileProgram(kSkyVertexShader, kSkyFragmentShader);
@@ -313,7 +317,7 @@ class BareProgram {
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    glPolygonOffset(1.5f, 2.0f);
     glUseProgram(shadow_);
     const GLint lightModel = glGetUniformLocation(shadow_, "uLightModel");
     for (const BareFrame::Item& item : frame_.casters) {
@@ -369,6 +373,9 @@ class BareProgram {
       const glm::mat4 shadowMatrix = toTexture * frame_.lightViewProjection;
       glUniformMatrix4fv(at("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
       glUniform1i(at("uShadowMap"), 0);
+      const float texel = 1.0f / static_cast<float>(frame_.shadowMapSize);
+      glUniform2f(at("uShadowTexel"), texel, texel);
+      glUniform1f(at("uShadowNormalOffset"), 1.5f * frame_.shadowTexelSize);
     }
     if (RenderSettings::fog) {
       glUniform3fv(at("uCameraPosition"), 1, glm::value_ptr(frame_.cameraPosition));

@@ -25,6 +25,8 @@ struct LightView {
 struct ShadowView {
   glm::mat4 lightViewProjection{1.0f};
   int mapSize = 0;
+  float texelSize = 0;  // metres one texel of the map covers
+  int taps = 4;         // lookups per shaded pixel
   std::vector<DrawItem> casters;
 };
 

@@ -41,6 +41,8 @@ struct GlLitPass::Variant {
         pointColor(program.Uniform("uPointColor")),
         pointRange(program.Uniform("uPointRange")),
         shadowMap(program.Uniform("uShadowMap")),
+        shadowTexel(program.Uniform("uShadowTexel")),
+        shadowNormalOffset(program.Uniform("uShadowNormalOffset")),
         albedo(program.Uniform("uAlbedo")),
         tiling(program.Uniform("uTiling")),
         cameraPosition(program.Uniform("uCameraPosition")),
@@ -52,7 +54,8 @@ struct GlLitPass::Variant {
   // Uniforms a variant lacks are -1, which OpenGL ignores.
   GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, ambient;
   GLint directionalDirection, directionalColor, pointPosition, pointColor, pointRange;
-  GLint shadowMap, albedo, tiling, cameraPosition, fogColor, fogStart, fogEnd;
+  GLint shadowMap, shadowTexel, shadowNormalOffset, albedo, tiling, cameraPosition, fogColor,
+      fogStart, fogEnd;
 };
 
 GlLitPass::GlLitPass() = default;
@@ -99,6 +102,10 @@ void GlLitPass::UseForFrame(const Variant& u, const FrameView& frame, bool shado
     const glm::mat4 shadowMatrix = kClipToTexture * frame.shadow->lightViewProjection;
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glUniform1i(u.shadowMap, 0);
+    const float texel = 1.0f / static_cast<float>(frame.shadow->mapSize);
+    glUniform2f(u.shadowTexel, texel, texel);
+    // A texel and a half clears the steepest faces; less lets thin parts lose their shade.
+    glUniform1f(u.shadowNormalOffset, 1.5f * frame.shadow->texelSize);
   }
   glUniform1i(u.albedo, 1);
   glUniform2f(u.tiling, 1, 1);
@@ -125,8 +132,8 @@ void GlLitPass::Draw(const FrameView& frame, GlMeshCache& meshes, GlTextureCache
       if ((material.texture() != nullptr) != textured) continue;
       if (!u) {
         u = &VariantFor({static_cast<int>(frame.directionalLights.size()),
-                         static_cast<int>(frame.pointLights.size()), shadows, RenderSettings::fog,
-                         textured});
+                         static_cast<int>(frame.pointLights.size()), shadows,
+                         shadows ? frame.shadow->taps : 0, RenderSettings::fog, textured});
         UseForFrame(*u, frame, shadows);
       }
       if (textured) {

@@ -3,8 +3,8 @@
 namespace ringroad {
 namespace {
 
-// Compiled with the DIRECTIONAL_LIGHTS, POINT_LIGHTS, SHADOWS, FOG and TEXTURED of its variant
-// in front.
+// Compiled with the DIRECTIONAL_LIGHTS, POINT_LIGHTS, SHADOWS, SHADOW_TAPS, FOG and TEXTURED of its
+// variant in front.
 constexpr const char* kLitFragmentBody = R"(
 in vec3 vWorld;
 flat in vec3 vNormal;
@@ -25,6 +25,7 @@ uniform float uPointRange[POINT_LIGHTS];
 #endif
 #if SHADOWS
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
 #endif
 #if TEXTURED
 uniform sampler2D uAlbedo;
@@ -37,11 +38,25 @@ uniform float uFogEnd;
 #endif
 out vec4 fragColor;
 
-// One lookup: the map's linear comparison already blends the four nearest texels.
+// Percentage-closer filtering: a grid of lookups a texel apart, each already a 2x2 blend of lit
+// and shadowed texels, so an edge fades over three or four texels.
 float SunLight() {
 #if SHADOWS
   vec3 p = vShadow.xyz / vShadow.w;
-  return p.z > 1.0 ? 1.0 : texture(uShadowMap, p);
+  if (p.z > 1.0) return 1.0;
+#if SHADOW_TAPS == 9
+  float lit = 0.0;
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, p + vec3(vec2(x, y) * uShadowTexel, 0.0));
+  }
+  return lit / 9.0;
+#else
+  vec2 d = 0.5 * uShadowTexel;
+  return 0.25 * (texture(uShadowMap, p + vec3(-d.x, -d.y, 0.0)) +
+                 texture(uShadowMap, p + vec3(d.x, -d.y, 0.0)) +
+                 texture(uShadowMap, p + vec3(-d.x, d.y, 0.0)) +
+                 texture(uShadowMap, p + vec3(d.x, d.y, 0.0)));
+#endif
 #else
   return 1.0;
 #endif
@@ -86,7 +101,8 @@ std::string LitFragmentShader(const LitFeatures& features) {
   };
   return "#version 330 core\n" + define("DIRECTIONAL_LIGHTS", features.directionalLights) +
          define("POINT_LIGHTS", features.pointLights) + define("SHADOWS", features.shadows) +
-         define("FOG", features.fog) + define("TEXTURED", features.textured) + kLitFragmentBody;
+         define("SHADOW_TAPS", features.shadowTaps) + define("FOG", features.fog) +
+         define("TEXTURED", features.textured) + kLitFragmentBody;
 }
 
 }  // namespace ringroad

@@ -15,6 +15,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
 uniform vec2 uTiling;
 out vec3 vWorld;
 flat out vec3 vNormal;
@@ -26,7 +27,8 @@ void main() {
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
   vColor = aColor;
-  vShadow = uShadowMatrix * world;
+  // Looking the shadow up a little off the surface keeps a lit face clear of its own shade.
+  vShadow = uShadowMatrix * (world + vec4(vNormal * uShadowNormalOffset, 0.0));
   vUv = aUv / uTiling;
   gl_Position = uViewProjection * world;
 }
@@ -38,6 +40,7 @@ struct LitFeatures {
   int directionalLights = 0;
   int pointLights = 0;
   bool shadows = false;
+  int shadowTaps = 4;  // 4 or 9 lookups, each blending 2x2 texels
   bool fog = false;
   bool textured = false;
   auto operator<=>(const LitFeatures&) const = default;
