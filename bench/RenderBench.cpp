@@ -131,6 +131,9 @@ struct BareFrame {
   bool sky = true;
   std::vector<glm::vec3> lightDirections, lightColors;
   int shadowMapSize = 0, shadowTaps = 0;
+  float renderScale = 1;
+  int msaaSamples = 0;
+  bool edgeFilter = false;
   float shadowTexelSize = 0;
   glm::mat4 lightViewProjection{1.0f};
   std::vector<Item> opaque, casters;
@@ -149,6 +152,9 @@ BareFrame DescribeBoxFrame(int quality) {
   frame.cameraPosition = view.cameraPosition;
   frame.clearColor = view.clearColor;
   frame.sky = view.sky;
+  frame.renderScale = QualitySettings::current().renderScale;
+  frame.msaaSamples = QualitySettings::current().msaaSamples;
+  frame.edgeFilter = QualitySettings::current().edgeFilter;
   for (const LightView& light : view.directionalLights) {
     frame.lightDirections.push_back(light.direction);
     frame.lightColors.push_back(light.color);
@@ -191,7 +197,7 @@ GLuint CompileProgram(const char* vertexSource, const char* fragmentSource) {
 }
 
 // The baseline: a bare OpenGL program in a window of its own, plain SDL and GL calls with the
-// renderer's shaders, shadow map and state, drawing the frame the game drew.
+// renderer's shaders, shadow map, render targets and state, drawing the frame the game drew.
 class BareProgram {
  public:
   explicit BareProgram(const BareFrame& frame) : frame_(frame) {
@@ -214,9 +220,15 @@ class BareProgram {
     lit_ = CompileProgram(kLitVertexShader, lit.c_str());
     shadow_ = CompileProgram(kShadowVertexShader, kShadowFragmentShader);
     sky_ = CompileProgram(kSkyVertexShader, kSkyFragmentShader);
+    edge_ = CompileProgram(kScreenVertexShader, kEdgeFilterFragmentShader);
     glGenVertexArrays(1, &emptyArray_);
     for (const BareFrame::Buffers& mesh : frame.meshes) Upload(mesh);
     if (shadows) MakeShadowMap(frame.shadowMapSize);
+    world_ =
+        glm::max(glm::ivec2(glm::vec2(kOptions.width, kOptions.height) * frame.renderScale + 0.5f),
+                 glm::ivec2(1));
+    MakeTarget(worldTarget_, frame.msaaSamples);
+    MakeTarget(filteredTarget_, 0);
   }
 
   ~BareProgram() {
@@ -228,7 +240,12 @@ class BareProgram {
     glDeleteTextures(1, &shadowMap_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
     glDeleteVertexArrays(1, &emptyArray_);
-    for (GLuint program : {lit_, shadow_, sky_}) glDeleteProgram(program);
+    for (GLuint program : {lit_, shadow_, sky_, edge_}) glDeleteProgram(program);
+    for (const Target& target : {worldTarget_, filteredTarget_}) {
+      glDeleteTextures(1, &target.color);
+      glDeleteRenderbuffers(2, target.buffers);
+      glDeleteFramebuffers(1, &target.framebuffer);
+    }
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -244,13 +261,14 @@ class BareProgram {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     if (shadowMap_) DrawShadowMap();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, kOptions.width, kOptions.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, worldTarget_.framebuffer);
+    glViewport(0, 0, world_.x, world_.y);
     glClearColor(frame_.clearColor.r, frame_.clearColor.g, frame_.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame_.sky) DrawSky();
     DrawLit();
+    if (frame_.sky) DrawSky();
     glBindVertexArray(0);
+    Present();
   }
 
   void Swap() const { SDL_GL_SwapWindow(window_); }
@@ -287,6 +305,80 @@ class BareProgram {
     }
     mesh.count = static_cast<GLsizei>(data.indices.size());
     meshes_.push_back(mesh);
+  }
+
+  struct Target {
+    GLuint framebuffer = 0, color = 0;
+    GLuint buffers[2] = {0, 0};  // multisampled colour, depth
+  };
+
+  // The world's frame at its render scale, as the renderer draws it before the window.
+  void MakeTarget(Target& target, int samples) {
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glGenRenderbuffers(2, target.buffers);
+    if (samples > 0) {
+      glBindRenderbuffer(GL_RENDERBUFFER, target.buffers[0]);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, world_.x, world_.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                target.buffers[0]);
+    } else {
+      glGenTextures(1, &target.color);
+      glBindTexture(GL_TEXTURE_2D, target.color);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, world_.x, world_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, target.buffers[1]);
+    if (samples > 0) {
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, world_.x,
+                                       world_.y);
+    } else {
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, world_.x, world_.y);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              target.buffers[1]);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  void Blit(GLuint from, GLuint to, glm::ivec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, world_.x, world_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      size == world_ ? GL_NEAREST : GL_LINEAR);
+  }
+
+  // From the world's frame to the window: resolved, edge-filtered and stretched as the quality
+  // level asks.
+  void Present() const {
+    const glm::ivec2 window(kOptions.width, kOptions.height);
+    if (frame_.msaaSamples > 0) {
+      Blit(worldTarget_.framebuffer, filteredTarget_.framebuffer, world_);
+      Blit(filteredTarget_.framebuffer, 0, window);
+    } else if (frame_.edgeFilter) {
+      glBindFramebuffer(GL_FRAMEBUFFER, filteredTarget_.framebuffer);
+      glViewport(0, 0, world_.x, world_.y);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
+      glUseProgram(edge_);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, worldTarget_.color);
+      glUniform1i(glGetUniformLocation(edge_, "uFrame"), 0);
+      glUniform2f(glGetUniformLocation(edge_, "uTexel"), 1.0f / static_cast<float>(world_.x),
+                  1.0f / static_cast<float>(world_.y));
+      glBindVertexArray(emptyArray_);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glEnable(GL_CULL_FACE);
+      glEnable(GL_DEPTH_TEST);
+      Blit(filteredTarget_.framebuffer, 0, window);
+    } else {
+      Blit(worldTarget_.framebuffer, 0, window);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
   void MakeShadowMap(int size) {
@@ -343,14 +435,12 @@ class BareProgram {
                  glm::value_ptr(glm::vec3(RenderSettings::skyHorizonColor)));
     glUniform3fv(glGetUniformLocation(sky_, "uBottom"), 1,
                  glm::value_ptr(glm::vec3(RenderSettings::skyBottomColor)));
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
   }
 
   void DrawLit() const {
@@ -399,7 +489,9 @@ class BareProgram {
   const BareFrame& frame_;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
-  GLuint lit_ = 0, shadow_ = 0, sky_ = 0, emptyArray_ = 0;
+  GLuint lit_ = 0, shadow_ = 0, sky_ = 0, edge_ = 0, emptyArray_ = 0;
+  glm::ivec2 world_{1};
+  Target worldTarget_, filteredTarget_;
   GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
   std::vector<Mesh> meshes_;
 };

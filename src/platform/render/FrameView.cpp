@@ -91,7 +91,8 @@ ShadowView FitShadow(const glm::vec3& direction, const Camera& camera, float asp
   return shadow;
 }
 
-void GatherLights(FrameView& frame) {
+// Point lights that reach into the view, the nearest first, as many as the quality level shades.
+void GatherLights(FrameView& frame, const Planes& visible) {
   for (const Light* light : Light::allLights()) {
     const glm::vec3 color = glm::vec3(light->color) * light->intensity;
     if (light->type == LightType::Directional) {
@@ -99,7 +100,8 @@ void GatherLights(FrameView& frame) {
         frame.directionalLights.push_back(
             {glm::vec3(0.0f), glm::normalize(light->transform().forward()), color, 0.0f});
       }
-    } else if (light->range > 0) {
+    } else if (light->range > 0 &&
+               SphereInside(visible, light->transform().position(), light->range)) {
       frame.pointLights.push_back(
           {light->transform().position(), glm::vec3(0.0f), color, light->range});
     }
@@ -109,9 +111,9 @@ void GatherLights(FrameView& frame) {
            glm::distance(b.position, frame.cameraPosition) - b.range;
   };
   std::stable_sort(frame.pointLights.begin(), frame.pointLights.end(), nearer);
-  if (frame.pointLights.size() > FrameView::kMaxPointLights) {
-    frame.pointLights.resize(FrameView::kMaxPointLights);
-  }
+  const auto most = static_cast<std::size_t>(
+      std::min(FrameView::kMaxPointLights, QualitySettings::current().pointLights));
+  if (frame.pointLights.size() > most) frame.pointLights.resize(most);
 }
 
 }  // namespace
@@ -126,7 +128,8 @@ std::optional<FrameView> BuildFrameView(int width, int height) {
   frame.cameraPosition = camera->transform().position();
   frame.sky = camera->clearFlags == CameraClearFlags::Sky;
   frame.clearColor = camera->backgroundColor;
-  GatherLights(frame);
+  const Planes visible = PlanesOf(frame.projection * frame.view);
+  GatherLights(frame, visible);
 
   const int mapSize = QualitySettings::current().shadowMapSize;
   if (mapSize > 0 && !frame.directionalLights.empty()) {
@@ -135,7 +138,6 @@ std::optional<FrameView> BuildFrameView(int width, int height) {
         static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)), mapSize);
     frame.shadow->taps = QualitySettings::current().shadowTaps;
   }
-  const Planes visible = PlanesOf(frame.projection * frame.view);
   const std::optional<Planes> lit =
       frame.shadow ? std::optional(PlanesOf(frame.shadow->lightViewProjection)) : std::nullopt;
   for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
@@ -148,6 +150,11 @@ std::optional<FrameView> BuildFrameView(int width, int height) {
       frame.shadow->casters.push_back({renderer, model});
     }
   }
+  // Near things first, so the depth test spares the pixels they cover behind them.
+  std::sort(frame.opaque.begin(), frame.opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+    return glm::distance(glm::vec3(a.model[3]), frame.cameraPosition) <
+           glm::distance(glm::vec3(b.model[3]), frame.cameraPosition);
+  });
   const float reach = camera->drawDistance();
   for (const ParticleSystem* system : ParticleSystem::allSystems()) {
     if (system->particleCount() == 0) continue;

@@ -38,24 +38,20 @@ uniform float uFogEnd;
 #endif
 out vec4 fragColor;
 
-// Percentage-closer filtering: a grid of lookups a texel apart, each already a 2x2 blend of lit
-// and shadowed texels, so an edge fades over three or four texels.
+// Percentage-closer filtering: each lookup already blends the 2x2 nearest texels; four of them
+// half a texel apart make a 3x3 tent, so an edge fades over three texels.
 float SunLight() {
 #if SHADOWS
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.z > 1.0) return 1.0;
-#if SHADOW_TAPS == 9
-  float lit = 0.0;
-  for (int y = -1; y <= 1; ++y) {
-    for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, p + vec3(vec2(x, y) * uShadowTexel, 0.0));
-  }
-  return lit / 9.0;
-#else
+#if SHADOW_TAPS == 4
   vec2 d = 0.5 * uShadowTexel;
   return 0.25 * (texture(uShadowMap, p + vec3(-d.x, -d.y, 0.0)) +
                  texture(uShadowMap, p + vec3(d.x, -d.y, 0.0)) +
                  texture(uShadowMap, p + vec3(-d.x, d.y, 0.0)) +
                  texture(uShadowMap, p + vec3(d.x, d.y, 0.0)));
+#else
+  return texture(uShadowMap, p);
 #endif
 #else
   return 1.0;

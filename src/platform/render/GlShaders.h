@@ -40,7 +40,7 @@ struct LitFeatures {
   int directionalLights = 0;
   int pointLights = 0;
   bool shadows = false;
-  int shadowTaps = 4;  // 4 or 9 lookups, each blending 2x2 texels
+  int shadowTaps = 4;  // 1 or 4 lookups, each blending 2x2 texels
   bool fog = false;
   bool textured = false;
   auto operator<=>(const LitFeatures&) const = default;
@@ -82,6 +82,49 @@ void main() {
   float up = normalize(vRay).y;
   vec3 color = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uBottom, sqrt(-up));
   fragColor = vec4(color, 1.0);
+}
+)";
+
+// One triangle over the whole screen with texture coordinates running 0..1 across it.
+inline constexpr const char* kScreenVertexShader = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 screen = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  vUv = screen;
+  gl_Position = vec4(screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Smooths stair-stepped edges of a drawn frame: where the brightness around a pixel changes
+// sharply, it is blended along the edge rather than across it. Flat areas keep their one lookup.
+inline constexpr const char* kEdgeFilterFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uFrame;
+uniform vec2 uTexel;  // one texel of the frame, in texture coordinates
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 centre = texture(uFrame, vUv).rgb;
+  float nw = Luma(texture(uFrame, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+  float ne = Luma(texture(uFrame, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+  float sw = Luma(texture(uFrame, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+  float se = Luma(texture(uFrame, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+  float m = Luma(centre);
+  float low = min(m, min(min(nw, ne), min(sw, se)));
+  float high = max(m, max(max(nw, ne), max(sw, se)));
+  if (high - low < max(0.04, high * 0.125)) {
+    fragColor = vec4(centre, 1.0);
+    return;
+  }
+  vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+  float damp = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along *= 1.0 / (min(abs(along.x), abs(along.y)) + damp);
+  along = clamp(along, vec2(-4.0), vec2(4.0)) * uTexel;
+  vec3 near = 0.5 * (texture(uFrame, vUv - along / 6.0).rgb + texture(uFrame, vUv + along / 6.0).rgb);
+  vec3 far = 0.5 * near + 0.25 * (texture(uFrame, vUv - along * 0.5).rgb +
+                                  texture(uFrame, vUv + along * 0.5).rgb);
+  float farLuma = Luma(far);
+  fragColor = vec4(farLuma < low || farLuma > high ? near : far, 1.0);
 }
 )";
 

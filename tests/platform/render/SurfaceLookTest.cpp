@@ -34,7 +34,7 @@ class SurfaceLookTest : public RenderScene {
 
 TEST_F(SurfaceLookTest, LitFacesOfABoxShowNoShadowAcne) {
   ASSERT_TRUE(Open());
-  AddCamera({-5, 4, -5}, {25, 45, 0});
+  AddCamera({-3.2f, 3.2f, -3.2f}, {30, 45, 0});
   AddTexturedPlane("grass", 4);
   AddShape(BoxMesh({2, 2, 2}), glm::vec4(0.9f, 0.9f, 0.9f, 1), {0, 1, 0});
   AddSun({40, 0, 0});  // down and along +Z
@@ -42,8 +42,8 @@ TEST_F(SurfaceLookTest, LitFacesOfABoxShowNoShadowAcne) {
     QualitySettings::SetQualityLevel(quality);
     const Pixels image = Draw();
     // The face towards the sun and the top, each away from its edges.
-    EXPECT_LT(Spread(image, {-0.7f, 0.3f, -1.001f}, {1.4f, 0, 0}, {0, 1.4f, 0}), 0.03f) << quality;
-    EXPECT_LT(Spread(image, {-0.7f, 2.001f, -0.7f}, {1.4f, 0, 0}, {0, 0, 1.4f}), 0.03f) << quality;
+    EXPECT_LT(Spread(image, {-0.6f, 0.4f, -1.001f}, {1.2f, 0, 0}, {0, 1.2f, 0}), 0.03f) << quality;
+    EXPECT_LT(Spread(image, {-0.6f, 2.001f, -0.6f}, {1.2f, 0, 0}, {0, 0, 1.2f}), 0.03f) << quality;
     EXPECT_LT(Brightness(image, PixelOf({-0.8f, 0, 2.8f})),
               0.7f * Brightness(image, PixelOf({-3, 0, 3})))
         << "the box still shades the ground behind it at quality " << quality;
@@ -65,6 +65,28 @@ TEST_F(SurfaceLookTest, ATextureRepeatsAtItsTiling) {
     red = isRed;
   }
   EXPECT_EQ(flips, 9) << "one change of colour a metre";
+}
+
+TEST_F(SurfaceLookTest, EdgesAreBlendedAtTheFinerQualities) {
+  ASSERT_TRUE(Open());
+  Camera* camera = AddCamera({0, 0, -6}, {0, 0, 0});
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = glm::vec4(1.0f);
+  MeshRenderer* box = AddShape(BoxMesh({2, 2, 2}), glm::vec4(0, 0, 0, 1), {0, 0, 0});
+  box->transform().SetLocalEulerAngles({0, 0, 20});  // slanted edges step on every row
+  for (int quality : {1, 2}) {
+    QualitySettings::SetQualityLevel(quality);
+    const Pixels image = Draw();
+    int blended = 0;
+    for (int y = kHeight / 3; y < 2 * kHeight / 3; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const float brightness = Brightness(image, {x, y});
+        blended += brightness > 0.2f && brightness < 0.8f;
+      }
+    }
+    // Each row crosses the box's two slanted sides.
+    EXPECT_GE(blended, kHeight / 3 * 2) << "quality " << quality;
+  }
 }
 
 }  // namespace
