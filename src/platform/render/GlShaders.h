@@ -72,6 +72,8 @@ void main() {
 }
 )";
 
+// The sky: a gradient from the horizon up, a few flat cloud bands, and a far ring of low hills
+// in the haze, so the horizon is never empty; below the hills the ground colour.
 inline constexpr const char* kSkyFragmentShader = R"(#version 330 core
 noperspective in vec3 vRay;
 uniform vec3 uTop;
@@ -79,8 +81,24 @@ uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-  float up = normalize(vRay).y;
+  vec3 ray = normalize(vRay);
+  float up = ray.y;
+  float around = atan(ray.z, ray.x);
   vec3 color = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uBottom, sqrt(-up));
+  if (up > 0.0) {
+    // Clouds drift in bands across the sky, thinning towards the horizon and the zenith.
+    float band = sin(up * 30.0 + 1.5 * sin(around * 2.0) + 0.6 * sin(around * 5.0 + 1.3));
+    float puffs = smoothstep(0.1, 0.9, sin(around * 11.0 + 3.0 * sin(around * 3.0)));
+    float cloud = smoothstep(0.75, 0.98, band) * puffs * smoothstep(0.05, 0.12, up) *
+                  (1.0 - smoothstep(0.3, 0.5, up));
+    color = mix(color, vec3(0.96, 0.97, 1.0), 0.6 * cloud);
+  }
+  float hills = 0.03 + 0.018 * sin(around * 3.0 + 1.0) + 0.01 * sin(around * 7.0 + 2.0) +
+                0.005 * sin(around * 19.0 + 0.5);
+  float near = 0.018 + 0.012 * sin(around * 5.0 + 4.0) + 0.006 * sin(around * 13.0);
+  vec3 far = mix(uBottom, uHorizon, 0.55) * vec3(0.85, 1.0, 0.9);
+  if (up < hills) color = mix(far, uHorizon, 0.35);
+  if (up < near) color = mix(far, uHorizon, 0.12) * 0.92;
   fragColor = vec4(color, 1.0);
 }
 )";
