@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include <epoxy/gl.h>
 
+#include "BareGlFrame.h"
 #include "MedianOfNine.h"
 #include "course/Healthbar.h"
 #include "course/TimerCountDown.h"
@@ -14,6 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TextureLibrary.h"
@@ -112,6 +115,82 @@ void BM_Level14Frame(benchmark::State& state) {
   QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
 }
 BENCHMARK(BM_Level14Frame)
+    ->DenseRange(0, 2)
+    ->ArgName("quality")
+    ->Apply(MedianOfNine)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+std::vector<std::uint8_t> ReadFrame() {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kOptions.width) * kOptions.height * 4);
+  glReadPixels(0, 0, kOptions.width, kOptions.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+// What the arena's world looked like at each quality, for the bare program to draw again.
+struct WorldFrame {
+  BareFrame description;
+  std::vector<std::uint8_t> pixels;
+};
+std::map<int, WorldFrame>& WorldFrames() {
+  static std::map<int, WorldFrame> frames;
+  return frames;
+}
+
+// The arena's world alone, held still: the renderer's passes, swap, GPU done.
+void BM_Level14World(benchmark::State& state) {
+  WindowedLevel* level = Arena(state);
+  if (!level) return;
+  const int quality = static_cast<int>(state.range(0));
+  QualitySettings::SetQualityLevel(quality);
+  const glm::ivec2 size(kOptions.width, kOptions.height);
+  level->renderer.RenderFrame(size.x, size.y);
+  glFinish();
+  WorldFrames()[quality] = {DescribeFrame(*BuildFrameView(size.x, size.y), size), ReadFrame()};
+  for (auto _ : state) {
+    level->renderer.RenderFrame(size.x, size.y);
+    level->window->SwapBuffers();
+    glFinish();
+  }
+  int particles = 0;
+  for (const ParticleSystem* system : ParticleSystem::allSystems()) {
+    particles += system->particleCount();
+  }
+  state.counters["draws"] = static_cast<double>(WorldFrames()[quality].description.opaque.size());
+  state.counters["particles"] = particles;
+  QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
+}
+BENCHMARK(BM_Level14World)
+    ->DenseRange(0, 2)
+    ->ArgName("quality")
+    ->Apply(MedianOfNine)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same world frame from the bare program; `samePixels` is 1 when it matched the renderer's
+// byte for byte. Runs after the game's benchmarks, since its window takes the GL context.
+void BM_Level14WorldBareOpenGl(benchmark::State& state) {
+  const int quality = static_cast<int>(state.range(0));
+  const auto frame = WorldFrames().find(quality);
+  if (frame == WorldFrames().end()) {
+    state.SkipWithError("run BM_Level14World first");
+    return;
+  }
+  BareProgram bare(frame->second.description);
+  if (!bare.open()) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  bare.Draw();
+  glFinish();
+  state.counters["samePixels"] = ReadFrame() == frame->second.pixels ? 1 : 0;
+  for (auto _ : state) {
+    bare.Draw();
+    bare.Swap();
+    glFinish();
+  }
+}
+BENCHMARK(BM_Level14WorldBareOpenGl)
     ->DenseRange(0, 2)
     ->ArgName("quality")
     ->Apply(MedianOfNine)
