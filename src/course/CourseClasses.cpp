@@ -10,6 +10,7 @@
 #include "course/SelectionCamMovemoment.h"
 #include "course/TimerCountDown.h"
 #include "course/TorkButtons.h"
+#include "course/SceneryScatter.h"
 #include "course/WorldHealthBar.h"
 #include "course/camerroate.h"
 #include "course/controlswitch.h"
@@ -35,6 +36,7 @@ void RegisterCourseClasses() {
   registry.Ensure<EnemyHealth>();
   registry.Ensure<walls>();
   registry.Ensure<WorldHealthBar>();
+  registry.Ensure<SceneryScatter>();
   registry.Ensure<DetachableObject>();
   registry.Ensure<camerroate>();
   registry.Ensure<Rotator>();

@@ -55,7 +55,8 @@ glm::vec4 Colour(const json& value) {
 }
 
 const char* kShapeForms =
-    "a shape: {\"box\": [x, y, z]}, {\"cylinder\": [radius, height]}, {\"sphere\": radius}, "
+    "a shape: {\"box\": [x, y, z]}, {\"cylinder\": [radius, height]}, "
+    "{\"cone\": [radius, height]}, {\"sphere\": radius}, "
     "{\"torus\": [radius, tube]}, {\"plane\": [width, depth]}, {\"grid\": [width, depth, cells]}, "
     "{\"ramp\": [x, y, z]} or {\"parts\": [...]}";
 
@@ -65,7 +66,9 @@ std::string CheckShape(const json& value, int depth = 0) {
   const json& args = value.begin().value();
   bool fits = false;
   if (form == "box" || form == "ramp") fits = IsSizes(args, 3);
-  if (form == "cylinder" || form == "torus" || form == "plane") fits = IsSizes(args, 2);
+  if (form == "cylinder" || form == "cone" || form == "torus" || form == "plane") {
+    fits = IsSizes(args, 2);
+  }
   if (form == "sphere") fits = IsSize(args);
   if (form == "grid") {
     fits = args.is_array() && args.size() == 3 && IsSize(args[0]) && IsSize(args[1]) &&
@@ -104,6 +107,7 @@ std::shared_ptr<Mesh> MakeShape(const json& value) {
   if (form == "box") return BoxMesh(Vec3(args));
   if (form == "ramp") return RampMesh(Vec3(args));
   if (form == "cylinder") return CylinderMesh(args[0].get<float>(), args[1].get<float>());
+  if (form == "cone") return ConeMesh(args[0].get<float>(), args[1].get<float>());
   if (form == "torus") return TorusMesh(args[0].get<float>(), args[1].get<float>());
   if (form == "plane") return PlaneMesh(args[0].get<float>(), args[1].get<float>());
   if (form == "sphere") return SphereMesh(args.get<float>());

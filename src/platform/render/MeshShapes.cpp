@@ -88,6 +88,21 @@ std::shared_ptr<Mesh> CylinderMesh(float radius, float height, int segments) {
   return builder.Build();
 }
 
+std::shared_ptr<Mesh> ConeMesh(float radius, float height, int segments) {
+  segments = std::max(segments, 3);
+  const float h = height / 2;
+  auto rim = [&](int i) {
+    const float angle = kTwoPi * static_cast<float>(i % segments) / static_cast<float>(segments);
+    return glm::vec3(radius * std::cos(angle), -h, radius * std::sin(angle));
+  };
+  FlatMeshBuilder builder;
+  for (int i = 0; i < segments; ++i) {
+    builder.AddTriangle(rim(i), glm::vec3(0, h, 0), rim(i + 1));
+    builder.AddTriangle(glm::vec3(0, -h, 0), rim(i), rim(i + 1));
+  }
+  return builder.Build();
+}
+
 std::shared_ptr<Mesh> SphereMesh(float radius, int segments, int rings) {
   segments = std::max(segments, 3);
   rings = std::max(rings, 2);
