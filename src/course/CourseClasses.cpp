@@ -10,6 +10,7 @@
 #include "course/SelectionCamMovemoment.h"
 #include "course/TimerCountDown.h"
 #include "course/TorkButtons.h"
+#include "course/CrashSparks.h"
 #include "course/SceneryScatter.h"
 #include "course/WorldHealthBar.h"
 #include "course/camerroate.h"
@@ -37,6 +38,7 @@ void RegisterCourseClasses() {
   registry.Ensure<walls>();
   registry.Ensure<WorldHealthBar>();
   registry.Ensure<SceneryScatter>();
+  registry.Ensure<CrashSparks>();
   registry.Ensure<DetachableObject>();
   registry.Ensure<camerroate>();
   registry.Ensure<Rotator>();

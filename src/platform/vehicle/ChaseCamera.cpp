@@ -22,6 +22,9 @@ float Approach(float sharpness, float seconds) {
 // Seconds-scale easing of the nitro widening, and the gap kept in front of a wall, in metres.
 constexpr float kNitroEase = 4;
 constexpr float kWallGap = 0.4f;
+// A shake dies away at this rate, 1/s, and never exceeds half a metre.
+constexpr float kShakeDecay = 10;
+constexpr float kMostShake = 0.5f;
 
 }  // namespace
 
@@ -63,7 +66,7 @@ void ChaseCamera::LateUpdate() {
   const Vector3 pivot = followedPosition + Vector3(0, lookHeight, 0);
   const Vector3 position =
       ClearOfWalls(pivot, self.position() + (wanted - self.position()) * follow);
-  self.SetPosition(position);
+  self.SetPosition(position + ShakeOffset(dt));
   const Vector3 lookAt = followedPosition + heading_ * lookAhead + Vector3(0, lookHeight, 0);
   const Vector3 view = lookAt - position;
   if (glm::length(view) > 1e-3f) {
@@ -78,6 +81,19 @@ void ChaseCamera::LateUpdate() {
     camera->fieldOfView =
         fieldOfView + (fieldOfViewAtTopSpeed - fieldOfView) * share + nitroWidening * nitroShare_;
   }
+}
+
+void ChaseCamera::Shake(float metres) {
+  if (std::isfinite(metres)) shake_ = std::clamp(std::max(shake_, metres), 0.0f, kMostShake);
+}
+
+Vector3 ChaseCamera::ShakeOffset(float dt) {
+  if (shake_ < 1e-3f) return Vector3(0.0f);
+  shakeClock_ += dt;
+  shake_ *= std::exp(-kShakeDecay * dt);
+  // Unrelated frequencies make a jolt that never repeats, and leave the game's random numbers be.
+  const float t = shakeClock_ * 40;
+  return shake_ * Vector3(std::sin(t * 1.3f), std::sin(t * 1.7f + 1), std::sin(t * 1.1f + 2));
 }
 
 Vector3 ChaseCamera::ClearOfWalls(const Vector3& pivot, const Vector3& wanted) const {

@@ -29,6 +29,9 @@ class ChaseCamera : public Component {
   VehicleController* target() const { return target_.Get(); }
   // A new target is taken up at once, without a swoop; null leaves the camera where it is.
   void SetTarget(VehicleController* vehicle);
+  // Shakes the view by up to `metres`, dying away within a third of a second; a stronger shake
+  // takes over a weaker one.
+  void Shake(float metres);
 
   void LateUpdate() override;
 
@@ -39,9 +42,12 @@ class ChaseCamera : public Component {
   Ref<VehicleController> target_;
   // Where the camera may stand on the way from the vehicle to `wanted`: short of any wall.
   Vector3 ClearOfWalls(const Vector3& pivot, const Vector3& wanted) const;
+  Vector3 ShakeOffset(float dt);
 
   Vector3 heading_{0.0f, 0.0f, 1.0f};
   float nitroShare_ = 0;  // of the nitro widening, eased in and out
+  float shake_ = 0;       // metres, dying away
+  float shakeClock_ = 0;
   bool snap_ = true;
 };
 
