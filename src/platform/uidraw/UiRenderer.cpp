@@ -153,9 +153,9 @@ void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint, fl
   if (text.outline) {
     const glm::vec4 outline(glm::vec3(kOutline), color.a * kOutline.a);
     const float width = std::max(1.0f, std::round(kOutlineWidth * scale_ * widgetScale));
+    // Four diagonal copies make the rim at half the fill of eight.
     for (const glm::vec2 step :
-         {glm::vec2(-1, -1), glm::vec2(0, -1), glm::vec2(1, -1), glm::vec2(-1, 0), glm::vec2(1, 0),
-          glm::vec2(-1, 1), glm::vec2(0, 1), glm::vec2(1, 1)}) {
+         {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
       DrawGlyphs(glyphs, pixelSize, step * width, outline);
     }
   }
