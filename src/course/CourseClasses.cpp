@@ -11,6 +11,7 @@
 #include "course/TimerCountDown.h"
 #include "course/TorkButtons.h"
 #include "course/CrashSparks.h"
+#include "course/DriveEffects.h"
 #include "course/SceneryScatter.h"
 #include "course/WorldHealthBar.h"
 #include "course/camerroate.h"
@@ -39,6 +40,7 @@ void RegisterCourseClasses() {
   registry.Ensure<WorldHealthBar>();
   registry.Ensure<SceneryScatter>();
   registry.Ensure<CrashSparks>();
+  registry.Ensure<DriveEffects>();
   registry.Ensure<DetachableObject>();
   registry.Ensure<camerroate>();
   registry.Ensure<Rotator>();
