@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/video_network/VideoNetwork.h"
 #include "progress/ProgressKeys.h"
 #include "samples/OpponentSpawner.h"
@@ -20,6 +21,10 @@ namespace ringroad {
 GameSession::GameSession(const CommandLine& options, const std::filesystem::path& dataFolder,
                          GameContent& content) {
   PlayerPrefs::Open(dataFolder);
+  // The quality the player's store keeps holds from the first scene on.
+  if (PlayerPrefs::HasKey(kQualityLevel)) {
+    QualitySettings::SetQualityLevel(PlayerPrefs::GetInt(kQualityLevel));
+  }
   Analytics::Open(dataFolder);
   engine_ = std::make_unique<Engine>();
   // Systems run in the order added: input first, then the UI's reading of it, then physics.

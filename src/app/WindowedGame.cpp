@@ -15,6 +15,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshots.h"
+#include "platform/render/TextureLibrary.h"
 #include "platform/uidraw/UiRenderer.h"
 #include "platform/window/Window.h"
 
@@ -85,6 +86,9 @@ int RunWindowed(const CommandLine& options, GameSession& session) {
   const glm::ivec2 pixels = window.drawableSize();
   Log::Info("window: " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) + " pixels, " +
             (window.vsyncActive() ? "paced by vsync" : "paced by the game"));
+  const double painting = TextureLibrary::Load();
+  Log::Info("textures: " + std::to_string(TextureLibrary::Names().size()) + " painted in " +
+            std::to_string(static_cast<int>(painting * 1000 + 0.5)) + " ms");
   auto ui = UiRenderer::Create();
   if (auto* error = std::get_if<std::string>(&ui)) {
     std::cerr << "ringroad: " << *error << '\n';

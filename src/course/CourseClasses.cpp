@@ -10,6 +10,9 @@
 #include "course/SelectionCamMovemoment.h"
 #include "course/TimerCountDown.h"
 #include "course/TorkButtons.h"
+#include "course/CrashSparks.h"
+#include "course/DriveEffects.h"
+#include "course/SceneryScatter.h"
 #include "course/WorldHealthBar.h"
 #include "course/camerroate.h"
 #include "course/controlswitch.h"
@@ -35,6 +38,9 @@ void RegisterCourseClasses() {
   registry.Ensure<EnemyHealth>();
   registry.Ensure<walls>();
   registry.Ensure<WorldHealthBar>();
+  registry.Ensure<SceneryScatter>();
+  registry.Ensure<CrashSparks>();
+  registry.Ensure<DriveEffects>();
   registry.Ensure<DetachableObject>();
   registry.Ensure<camerroate>();
   registry.Ensure<Rotator>();

@@ -70,6 +70,7 @@ void Healthbar::Update() {
   if (BrokenCar) Instantiate(BrokenCar, transform().localPosition, Quaternion(1, 0, 0, 0));
   if (level) {
     level->gameover = true;
+    level->NoteFailReason("Wrecked");
     SetActive(level->gameplayPanel, false);
   }
   Invoke("End", kWreckToFail);

@@ -32,6 +32,7 @@ void TimerCountDown::Update() {
   if (timeOut || !level) return;
   level->gameover = true;
   if (!level->win) {
+    level->NoteFailReason("Time is up");
     level->MissionFail();
     timeOut = true;
   }

@@ -7,7 +7,8 @@
 namespace ringroad {
 
 // Shows an opponent's health over it in the world: the fill mesh shrinks towards the bar's left
-// end with the health image's fill, and the bar turns to face the camera.
+// end with the health image's fill, and the bar turns to face the camera, keeping a capped size
+// on screen and shrinking away right by the camera.
 class WorldHealthBar : public Component {
   RINGROAD_CLASS(WorldHealthBar)
 

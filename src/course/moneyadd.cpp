@@ -75,6 +75,7 @@ void moneyadd::OnTriggerEnter(Collider& other) {
       chase->SetTarget(nullptr);
     }
     level->gameover = true;
+    level->NoteFailReason("Hit a hurdle");
     Invoke("ok", kHurdleWindow);
   } else if (touched.CompareTag("BigRing")) {
     touched.SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -58,6 +59,7 @@ class GameManager : public Component {
   Ref<Text> countText;
   Ref<Text> ss;
   Ref<Image> vehiclesdemagebarfilling;
+  Ref<Text> failReasonText;  // the failure panel's line saying why
 
   // Set in the scene and also written by the code.
   float totalTime = 0;
@@ -68,6 +70,7 @@ class GameManager : public Component {
 
   // Kept by the code.
   Ref<GameObject> vehicleObj;
+  std::string failReason;  // what spoiled the run first: "Time is up", "Wrecked", ...
   int currentVehicle = 0;
   int currentLevel = 0;
   int currentMode = 0;
@@ -95,6 +98,8 @@ class GameManager : public Component {
   // Ending the level.
   void MissionComplete();
   void MissionFail();
+  // Keeps the first cause of a failure for the failure panel to show.
+  void NoteFailReason(const std::string& reason);
   void AddCoins(int moneyAdd);
   void AddCoins2(int moneyAdd);
   void NewRewarded();

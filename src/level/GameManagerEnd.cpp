@@ -86,7 +86,12 @@ Sequence GameManager::FailureSequence() {
   Analytics::SendProgression(
       ProgressionStatus::Fail,
       "Mode" + std::to_string(currentMode) + "Time Over" + std::to_string(currentLevel));
+  if (Text* reason = failReasonText.Get()) reason->text = failReason;
   SetActive(missionFailPanel, true);
+}
+
+void GameManager::NoteFailReason(const std::string& reason) {
+  if (failReason.empty()) failReason = reason;
 }
 
 void GameManager::AddCoins(int moneyAdd) {

@@ -11,6 +11,8 @@ void GameManager::Reflect(ClassBuilder<GameManager>& reg) {
   reg.Field("pausePanel", &G::pausePanel);
   reg.Field("gameplayPanel", &G::gameplayPanel);
   reg.Field("missionFailPanel", &G::missionFailPanel);
+  reg.Field("failReasonText", &G::failReasonText);
+  reg.Field("failReason", &G::failReason);
   reg.Field("missionCompletePanel", &G::missionCompletePanel);
   reg.Field("vehicles", &G::vehicles);
   reg.Field("playerpos", &G::playerpos);

@@ -7,6 +7,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshShapes.h"
+#include "platform/render/TextureLibrary.h"
 
 namespace ringroad {
 namespace {
@@ -16,6 +17,8 @@ using nlohmann::json;
 // Generated meshes stay small enough to draw in one call.
 constexpr int kMaxGridCells = 200;
 constexpr float kMaxSize = 100000;
+// A texture repeats every so many metres: from a tenth of a metre to a kilometre.
+constexpr double kMinTiling = 0.1, kMaxTiling = 1000;
 
 bool IsSize(const json& value) {
   return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() > 0 &&
@@ -52,7 +55,8 @@ glm::vec4 Colour(const json& value) {
 }
 
 const char* kShapeForms =
-    "a shape: {\"box\": [x, y, z]}, {\"cylinder\": [radius, height]}, {\"sphere\": radius}, "
+    "a shape: {\"box\": [x, y, z]}, {\"cylinder\": [radius, height]}, "
+    "{\"cone\": [radius, height]}, {\"sphere\": radius}, "
     "{\"torus\": [radius, tube]}, {\"plane\": [width, depth]}, {\"grid\": [width, depth, cells]}, "
     "{\"ramp\": [x, y, z]} or {\"parts\": [...]}";
 
@@ -62,7 +66,9 @@ std::string CheckShape(const json& value, int depth = 0) {
   const json& args = value.begin().value();
   bool fits = false;
   if (form == "box" || form == "ramp") fits = IsSizes(args, 3);
-  if (form == "cylinder" || form == "torus" || form == "plane") fits = IsSizes(args, 2);
+  if (form == "cylinder" || form == "cone" || form == "torus" || form == "plane") {
+    fits = IsSizes(args, 2);
+  }
   if (form == "sphere") fits = IsSize(args);
   if (form == "grid") {
     fits = args.is_array() && args.size() == 3 && IsSize(args[0]) && IsSize(args[1]) &&
@@ -101,6 +107,7 @@ std::shared_ptr<Mesh> MakeShape(const json& value) {
   if (form == "box") return BoxMesh(Vec3(args));
   if (form == "ramp") return RampMesh(Vec3(args));
   if (form == "cylinder") return CylinderMesh(args[0].get<float>(), args[1].get<float>());
+  if (form == "cone") return ConeMesh(args[0].get<float>(), args[1].get<float>());
   if (form == "torus") return TorusMesh(args[0].get<float>(), args[1].get<float>());
   if (form == "plane") return PlaneMesh(args[0].get<float>(), args[1].get<float>());
   if (form == "sphere") return SphereMesh(args.get<float>());
@@ -119,15 +126,50 @@ std::shared_ptr<Mesh> MakeShape(const json& value) {
   return CombineMeshes(parts);
 }
 
+bool IsTiling(const json& value) {
+  auto fits = [](const json& item) {
+    return item.is_number() && item.get<double>() >= kMinTiling && item.get<double>() <= kMaxTiling;
+  };
+  if (value.is_array()) return value.size() == 2 && fits(value[0]) && fits(value[1]);
+  return fits(value);
+}
+
+glm::vec2 Tiling(const json& value) {
+  if (value.is_array()) return {value[0].get<float>(), value[1].get<float>()};
+  return glm::vec2(value.get<float>());
+}
+
+std::string CheckTexture(const json& value) {
+  std::string names;
+  for (const std::string& name : TextureLibrary::Names()) {
+    if (value.is_string() && value.get_ref<const std::string&>() == name) return {};
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return "texture expects a surface's name: one of " + names;
+}
+
 std::string CheckMaterial(const json& value) {
   if (IsColour(value)) return {};
-  if (!value.is_object())
-    return "expected a colour [r, g, b(, a)] or {\"color\": ..., \"emission\": ...}";
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    if (it.key() != "color" && it.key() != "emission")
-      return "unknown key " + it.key().substr(0, 40);
-    if (!IsColour(it.value())) return it.key() + " expects [r, g, b] or [r, g, b, a]";
+  if (!value.is_object()) {
+    return "expected a colour [r, g, b(, a)] or {\"color\": ..., \"emission\": ..., "
+           "\"texture\": ..., \"tiling\": ...}";
   }
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "texture") {
+      if (std::string error = CheckTexture(it.value()); !error.empty()) return error;
+    } else if (key == "tiling") {
+      if (!IsTiling(it.value())) {
+        return "tiling expects the metres one repeat covers, 0.1 to 1000: a number or "
+               "[across, along]";
+      }
+    } else if (key == "color" || key == "emission") {
+      if (!IsColour(it.value())) return key + " expects [r, g, b] or [r, g, b, a]";
+    } else {
+      return "unknown key " + key.substr(0, 40);
+    }
+  }
+  if (value.contains("tiling") && !value.contains("texture")) return "tiling needs a texture";
   return {};
 }
 
@@ -137,6 +179,11 @@ std::shared_ptr<Material> MakeMaterial(const json& value) {
                                                                      : glm::vec4(1.0f));
   if (value.contains("emission")) {
     material->SetColor(Material::kEmissionColor, Colour(value["emission"]));
+  }
+  if (value.contains("texture")) {
+    material->SetTexture(
+        TextureLibrary::Get(value["texture"].get<std::string>()),
+        value.contains("tiling") ? Tiling(value["tiling"]) : Material::kDefaultTiling);
   }
   return material;
 }

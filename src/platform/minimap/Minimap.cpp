@@ -30,8 +30,10 @@ GameObject* MakePart(const std::string& name, GameObject* parent, glm::vec2 anch
   return part;
 }
 
+// A round picture: the radar's disc and its dots.
 Image* AddPicture(GameObject& part) {
   auto* image = part.AddComponent<Image>();
+  image->cornerRadius = Minimap::kRound;
   // The radar shows; it never takes the pointer from what lies below.
   image->raycastTarget = false;
   return image;
@@ -64,17 +66,9 @@ GameObject* Minimap::BlipOf(const VehicleController& vehicle) const {
 }
 
 void Minimap::BuildParts() {
-  // A disc of bands as wide as the circle at their middle height, so any rect size keeps it round.
-  GameObject* background = MakePart("Background", &gameObject(), glm::vec2(0), glm::vec2(1));
-  for (int band = 0; band < kDiscBands; ++band) {
-    const float middle = (band + 0.5f) / kDiscBands * 2 - 1;
-    const float halfWidth = 0.5f * std::sqrt(1 - middle * middle);
-    const float low = static_cast<float>(band) / kDiscBands;
-    const float high = static_cast<float>(band + 1) / kDiscBands;
-    GameObject* strip =
-        MakePart("Band", background, {0.5f - halfWidth, low}, {0.5f + halfWidth, high});
-    bands_.emplace_back(AddPicture(*strip));
-  }
+  // A square in the middle, sized each frame to the smaller side, so any rect keeps it round.
+  GameObject* background = MakePart("Background", &gameObject(), glm::vec2(0.5f), glm::vec2(0.5f));
+  disc_ = AddPicture(*background);
   blipLayer_ = MakePart("Blips", &gameObject(), glm::vec2(0), glm::vec2(1));
   // Made last so it is drawn over the other blips.
   GameObject* self = MakePart("Target", &gameObject(), glm::vec2(0.5f), glm::vec2(0.5f));
@@ -87,11 +81,12 @@ void Minimap::LateUpdate() {
   if (!built_) BuildParts();
   GameObject* followed = target.Get();
   // A radar that follows nothing, such as a level's map in free roam, draws nothing at all.
-  for (const Ref<Image>& band : bands_) {
-    if (Image* image = band.Get()) image->color = followed ? backgroundColor : glm::vec4(0.0f);
-  }
   const Rect rect = RectTransform::RectOf(gameObject());
   const float radius = 0.5f * std::min(rect.size.x, rect.size.y);
+  if (Image* disc = disc_.Get()) {
+    disc->color = followed ? backgroundColor : glm::vec4(0.0f);
+    disc->gameObject().GetComponent<RectTransform>()->sizeDelta = glm::vec2(2 * radius);
+  }
   const bool following = followed && followed->activeInHierarchy();
   if (GameObject* self = self_.Get()) {
     SetShown(*self, following);

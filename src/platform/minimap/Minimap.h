@@ -30,8 +30,8 @@ class Minimap : public Component {
   static constexpr float kMaxBlipSize = 200;
   // More than a level ever races; vehicles beyond it go unshown.
   static constexpr std::size_t kMaxBlips = 128;
-  // Horizontal bands the disc is built of.
-  static constexpr int kDiscBands = 32;
+  // Corners rounded this far make any square a disc.
+  static constexpr float kRound = 100'000;
 
   Ref<GameObject> target;
   float range = 120;    // world metres from the centre to the edge
@@ -60,7 +60,7 @@ class Minimap : public Component {
   void Show(GameObject& blip, glm::vec2 metres, const glm::vec4& color, float radius) const;
 
   bool built_ = false;
-  std::vector<Ref<Image>> bands_;
+  Ref<Image> disc_;
   Ref<GameObject> blipLayer_;
   Ref<GameObject> self_;
   std::vector<Blip> blips_;

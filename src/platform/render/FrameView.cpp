@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -51,24 +53,46 @@ Bounds WorldBounds(const MeshRenderer& renderer, const glm::mat4& model) {
           glm::length(high - low) * 0.5f * scale};
 }
 
-// An orthographic box around the part of the world near the camera, moved in whole texels so
-// the shadow edges do not crawl as the camera moves.
-glm::mat4 LightViewProjection(const glm::vec3& direction, const Camera& camera, int mapSize) {
+// Casters this far behind the part of the view that is shadowed still throw shade into it.
+constexpr float kCasterReach = 40;
+
+// An orthographic box around the near part of the camera's view, seen from the light: its size
+// is rounded up to whole metres and its centre moved in whole texels, so shadow edges do not
+// crawl as the camera moves and turns.
+ShadowView FitShadow(const glm::vec3& direction, const Camera& camera, float aspect, int mapSize) {
   const float reach = std::min(kShadowDistance, camera.drawDistance());
-  const float radius = reach * 0.75f;
-  glm::vec3 centre = camera.transform().position() + camera.transform().forward() * (reach * 0.5f);
   const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), direction, up);
-  const float texel = 2 * radius / static_cast<float>(mapSize);
-  glm::vec3 local = glm::vec3(turn * glm::vec4(centre, 1.0f));
-  local.x = std::round(local.x / texel) * texel;
-  local.y = std::round(local.y / texel) * texel;
-  centre = glm::vec3(glm::inverse(turn) * glm::vec4(local, 1.0f));
-  const glm::mat4 view = glm::lookAt(centre - direction * (2 * radius), centre, up);
-  return glm::ortho(-radius, radius, -radius, radius, 0.0f, 4 * radius) * view;
+  const glm::mat4 eye = glm::inverse(camera.viewMatrix());
+  const float tanY = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) / 2);
+  const float tanX = tanY * aspect;
+  glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  for (const float depth : {camera.nearClipPlane, reach}) {
+    for (const glm::vec2 corner :
+         {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+      const glm::vec4 inEye(corner.x * tanX * depth, corner.y * tanY * depth, -depth, 1);
+      const glm::vec3 seen(turn * (eye * inEye));
+      low = glm::min(low, seen);
+      high = glm::max(high, seen);
+    }
+  }
+  const float half = std::ceil(std::max(high.x - low.x, high.y - low.y) / 2);
+  const float texel = 2 * half / static_cast<float>(mapSize);
+  glm::vec2 centre = (glm::vec2(low) + glm::vec2(high)) / 2.0f;
+  centre = glm::round(centre / texel) * texel;
+  // The light looks down its -Z, so the near side of the box is the largest z.
+  const float nearest = high.z + kCasterReach, farthest = low.z;
+  const glm::mat4 box = glm::ortho(centre.x - half, centre.x + half, centre.y - half,
+                                   centre.y + half, -nearest, -farthest);
+  ShadowView shadow;
+  shadow.lightViewProjection = box * turn;
+  shadow.mapSize = mapSize;
+  shadow.texelSize = texel;
+  return shadow;
 }
 
-void GatherLights(FrameView& frame) {
+// Point lights that reach into the view, the nearest first, as many as the quality level shades.
+void GatherLights(FrameView& frame, const Planes& visible) {
   for (const Light* light : Light::allLights()) {
     const glm::vec3 color = glm::vec3(light->color) * light->intensity;
     if (light->type == LightType::Directional) {
@@ -76,7 +100,8 @@ void GatherLights(FrameView& frame) {
         frame.directionalLights.push_back(
             {glm::vec3(0.0f), glm::normalize(light->transform().forward()), color, 0.0f});
       }
-    } else if (light->range > 0) {
+    } else if (light->range > 0 &&
+               SphereInside(visible, light->transform().position(), light->range)) {
       frame.pointLights.push_back(
           {light->transform().position(), glm::vec3(0.0f), color, light->range});
     }
@@ -86,9 +111,9 @@ void GatherLights(FrameView& frame) {
            glm::distance(b.position, frame.cameraPosition) - b.range;
   };
   std::stable_sort(frame.pointLights.begin(), frame.pointLights.end(), nearer);
-  if (frame.pointLights.size() > FrameView::kMaxPointLights) {
-    frame.pointLights.resize(FrameView::kMaxPointLights);
-  }
+  const auto most = static_cast<std::size_t>(
+      std::min(FrameView::kMaxPointLights, QualitySettings::current().pointLights));
+  if (frame.pointLights.size() > most) frame.pointLights.resize(most);
 }
 
 }  // namespace
@@ -103,16 +128,16 @@ std::optional<FrameView> BuildFrameView(int width, int height) {
   frame.cameraPosition = camera->transform().position();
   frame.sky = camera->clearFlags == CameraClearFlags::Sky;
   frame.clearColor = camera->backgroundColor;
-  GatherLights(frame);
+  const Planes visible = PlanesOf(frame.projection * frame.view);
+  GatherLights(frame, visible);
 
   const int mapSize = QualitySettings::current().shadowMapSize;
   if (mapSize > 0 && !frame.directionalLights.empty()) {
-    frame.shadow =
-        ShadowView{LightViewProjection(frame.directionalLights.front().direction, *camera, mapSize),
-                   mapSize,
-                   {}};
+    frame.shadow = FitShadow(
+        frame.directionalLights.front().direction, *camera,
+        static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)), mapSize);
+    frame.shadow->taps = QualitySettings::current().shadowTaps;
   }
-  const Planes visible = PlanesOf(frame.projection * frame.view);
   const std::optional<Planes> lit =
       frame.shadow ? std::optional(PlanesOf(frame.shadow->lightViewProjection)) : std::nullopt;
   for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
@@ -125,6 +150,11 @@ std::optional<FrameView> BuildFrameView(int width, int height) {
       frame.shadow->casters.push_back({renderer, model});
     }
   }
+  // Near things first, so the depth test spares the pixels they cover behind them.
+  std::sort(frame.opaque.begin(), frame.opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+    return glm::distance(glm::vec3(a.model[3]), frame.cameraPosition) <
+           glm::distance(glm::vec3(b.model[3]), frame.cameraPosition);
+  });
   const float reach = camera->drawDistance();
   for (const ParticleSystem* system : ParticleSystem::allSystems()) {
     if (system->particleCount() == 0) continue;

@@ -25,6 +25,8 @@ struct LightView {
 struct ShadowView {
   glm::mat4 lightViewProjection{1.0f};
   int mapSize = 0;
+  float texelSize = 0;  // metres one texel of the map covers
+  int taps = 4;         // lookups per shaded pixel
   std::vector<DrawItem> casters;
 };
 
@@ -40,9 +42,9 @@ struct FrameView {
   bool sky = true;
   glm::vec4 clearColor{0.0f};
 
-  std::vector<DrawItem> opaque;              // inside the frustum and the draw distance
+  std::vector<DrawItem> opaque;  // inside the frustum and the draw distance, nearest first
   std::vector<LightView> directionalLights;  // the first casts the shadows
-  std::vector<LightView> pointLights;        // the nearest to the camera
+  std::vector<LightView> pointLights;        // the nearest reaching into the view
   std::optional<ShadowView> shadow;          // absent when the quality level or the scene has none
   std::vector<const ParticleSystem*> particles;
 };

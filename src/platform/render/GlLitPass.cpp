@@ -8,6 +8,7 @@
 #include "platform/render/FrameView.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlShaders.h"
+#include "platform/render/GlTextureCache.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 
@@ -26,7 +27,7 @@ const Material& DefaultMaterial() {
 
 struct GlLitPass::Variant {
   explicit Variant(const Features& features)
-      : program("lit", kLitVertexShader, Source(features).c_str()),
+      : program("lit", kLitVertexShader, LitFragmentShader(features).c_str()),
         model(program.Uniform("uModel")),
         normalMatrix(program.Uniform("uNormalMatrix")),
         viewProjection(program.Uniform("uViewProjection")),
@@ -40,21 +41,21 @@ struct GlLitPass::Variant {
         pointColor(program.Uniform("uPointColor")),
         pointRange(program.Uniform("uPointRange")),
         shadowMap(program.Uniform("uShadowMap")),
+        shadowTexel(program.Uniform("uShadowTexel")),
+        shadowNormalOffset(program.Uniform("uShadowNormalOffset")),
+        albedo(program.Uniform("uAlbedo")),
+        tiling(program.Uniform("uTiling")),
         cameraPosition(program.Uniform("uCameraPosition")),
         fogColor(program.Uniform("uFogColor")),
         fogStart(program.Uniform("uFogStart")),
         fogEnd(program.Uniform("uFogEnd")) {}
 
-  static std::string Source(const Features& features) {
-    const auto [directional, points, shadows, fog] = features;
-    return LitFragmentShader(directional, points, shadows, fog);
-  }
-
   GlProgram program;
   // Uniforms a variant lacks are -1, which OpenGL ignores.
   GLint model, normalMatrix, viewProjection, shadowMatrix, color, emission, ambient;
   GLint directionalDirection, directionalColor, pointPosition, pointColor, pointRange;
-  GLint shadowMap, cameraPosition, fogColor, fogStart, fogEnd;
+  GLint shadowMap, shadowTexel, shadowNormalOffset, albedo, tiling, cameraPosition, fogColor,
+      fogStart, fogEnd;
 };
 
 GlLitPass::GlLitPass() = default;
@@ -67,11 +68,7 @@ GlLitPass::Variant& GlLitPass::VariantFor(const Features& features) {
   return *variant;
 }
 
-void GlLitPass::Draw(const FrameView& frame, GlMeshCache& meshes, GLuint shadowTexture) {
-  const bool shadows = frame.shadow && shadowTexture != 0;
-  const Variant& u =
-      VariantFor({static_cast<int>(frame.directionalLights.size()),
-                  static_cast<int>(frame.pointLights.size()), shadows, RenderSettings::fog});
+void GlLitPass::UseForFrame(const Variant& u, const FrameView& frame, bool shadows) {
   u.program.Use();
   const glm::mat4 viewProjection = frame.projection * frame.view;
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -101,33 +98,59 @@ void GlLitPass::Draw(const FrameView& frame, GlMeshCache& meshes, GLuint shadowT
     glUniform3fv(u.pointColor, count, glm::value_ptr(colors[0]));
     glUniform1fv(u.pointRange, count, ranges.data());
   }
-
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
   if (shadows) {
     const glm::mat4 shadowMatrix = kClipToTexture * frame.shadow->lightViewProjection;
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glUniform1i(u.shadowMap, 0);
+    const float texel = 1.0f / static_cast<float>(frame.shadow->mapSize);
+    glUniform2f(u.shadowTexel, texel, texel);
+    // A texel and a half clears the steepest faces; less lets thin parts lose their shade.
+    glUniform1f(u.shadowNormalOffset, 1.5f * frame.shadow->texelSize);
   }
+  glUniform1i(u.albedo, 1);
+  glUniform2f(u.tiling, 1, 1);
   if (RenderSettings::fog) {
     glUniform3fv(u.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
     glUniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
     glUniform1f(u.fogStart, RenderSettings::fogStartDistance);
     glUniform1f(u.fogEnd, RenderSettings::fogEndDistance);
   }
+}
 
-  for (const DrawItem& item : frame.opaque) {
-    const Material& material =
-        item.renderer->material ? *item.renderer->material : DefaultMaterial();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(u.color, 1, glm::value_ptr(material.color()));
-    glUniform3fv(u.emission, 1,
-                 glm::value_ptr(glm::vec3(material.GetColor(Material::kEmissionColor))));
-    const GLsizei count = meshes.Bind(item.renderer->mesh);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+void GlLitPass::Draw(const FrameView& frame, GlMeshCache& meshes, GlTextureCache& textures,
+                     GLuint shadowTexture) {
+  const bool shadows = frame.shadow && shadowTexture != 0;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
+  glActiveTexture(GL_TEXTURE1);
+  // Plain and textured surfaces are drawn by two programs, each switched to once a frame.
+  for (const bool textured : {false, true}) {
+    const Variant* u = nullptr;
+    for (const DrawItem& item : frame.opaque) {
+      const Material& material =
+          item.renderer->material ? *item.renderer->material : DefaultMaterial();
+      if ((material.texture() != nullptr) != textured) continue;
+      if (!u) {
+        u = &VariantFor({static_cast<int>(frame.directionalLights.size()),
+                         static_cast<int>(frame.pointLights.size()), shadows,
+                         shadows ? frame.shadow->taps : 0, RenderSettings::fog, textured});
+        UseForFrame(*u, frame, shadows);
+      }
+      if (textured) {
+        textures.Bind(material.texture());
+        glUniform2fv(u->tiling, 1, glm::value_ptr(material.tiling()));
+      }
+      const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(item.model));
+      glUniformMatrix3fv(u->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+      glUniform4fv(u->color, 1, glm::value_ptr(material.color()));
+      glUniform3fv(u->emission, 1,
+                   glm::value_ptr(glm::vec3(material.GetColor(Material::kEmissionColor))));
+      const GLsizei count = meshes.Bind(item.renderer->mesh);
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    }
   }
+  glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace ringroad

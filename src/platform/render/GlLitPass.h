@@ -2,17 +2,18 @@
 
 #include <map>
 #include <memory>
-#include <tuple>
 
 #include "platform/render/GlProgram.h"
+#include "platform/render/GlShaders.h"
 
 namespace ringroad {
 
 class GlMeshCache;
+class GlTextureCache;
 struct FrameView;
 
-// The opaque meshes with flat faces: ambient light, the directional lights (the first with its
-// shadow map), the point lights, emission and distance fog.
+// The opaque meshes with flat faces: surface textures, ambient light, the directional lights (the
+// first with its shadow map), the point lights, emission and distance fog.
 class GlLitPass {
  public:
   GlLitPass();
@@ -21,12 +22,15 @@ class GlLitPass {
   GlLitPass& operator=(const GlLitPass&) = delete;
 
   // shadowTexture is the sun's depth map, or 0 when the frame has no shadows.
-  void Draw(const FrameView& frame, GlMeshCache& meshes, GLuint shadowTexture);
+  void Draw(const FrameView& frame, GlMeshCache& meshes, GlTextureCache& textures,
+            GLuint shadowTexture);
 
  private:
-  // Directional lights, point lights, shadows, fog.
-  using Features = std::tuple<int, int, bool, bool>;
+  using Features = LitFeatures;
   struct Variant;
+
+  // The light, shadow and fog uniforms every draw of the frame shares.
+  void UseForFrame(const Variant& u, const FrameView& frame, bool shadows);
 
   // A software rasteriser runs every loop and branch in full whatever the uniforms say, so each
   // light count and feature set gets its own program, built the first time a frame needs it.

@@ -28,6 +28,9 @@ void Upload(const Mesh& mesh, GlMeshCache::Buffers& buffers) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
   buffers.indexCount = static_cast<GLsizei>(mesh.indices().size());
 }
 

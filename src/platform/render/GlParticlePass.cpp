@@ -47,7 +47,9 @@ void main() {
     float clear = (uFogEnd - vDistance) / max(uFogEnd - uFogStart, 1e-4);
     color = mix(uFogColor, color, clamp(clear, 0.0, 1.0));
   }
-  fragColor = vec4(color, vColor.a * edge);
+  // Right by the camera a particle fades out rather than blot out the view.
+  float near = smoothstep(1.5, 5.0, vDistance);
+  fragColor = vec4(color, vColor.a * edge * near);
 }
 )";
 

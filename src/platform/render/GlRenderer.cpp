@@ -3,20 +3,28 @@
 #include <algorithm>
 
 #include "platform/render/FrameView.h"
+#include "platform/render/GlEdgeFilterPass.h"
 #include "platform/render/GlLitPass.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlParticlePass.h"
 #include "platform/render/GlShadowPass.h"
 #include "platform/render/GlSkyPass.h"
+#include "platform/render/GlTextureCache.h"
+#include "platform/render/GlWorldTarget.h"
+#include "platform/render/QualitySettings.h"
 
 namespace ringroad {
 
 GlRenderer::GlRenderer()
     : meshes_(std::make_unique<GlMeshCache>()),
+      textures_(std::make_unique<GlTextureCache>()),
       shadowPass_(std::make_unique<GlShadowPass>()),
       skyPass_(std::make_unique<GlSkyPass>()),
       litPass_(std::make_unique<GlLitPass>()),
-      particlePass_(std::make_unique<GlParticlePass>()) {}
+      particlePass_(std::make_unique<GlParticlePass>()),
+      worldTarget_(std::make_unique<GlWorldTarget>()),
+      filteredTarget_(std::make_unique<GlWorldTarget>()),
+      edgeFilter_(std::make_unique<GlEdgeFilterPass>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -28,6 +36,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   meshes_->Sweep();
+  textures_->Sweep();
   const std::optional<FrameView> frame = BuildFrameView(width, height);
 
   glEnable(GL_DEPTH_TEST);
@@ -41,17 +50,44 @@ void GlRenderer::RenderFrame(int width, int height) {
   const bool shadows = frame && frame->shadow;
   if (shadows) shadowPass_->Draw(*frame->shadow, *meshes_);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  const QualityLevel& quality = QualitySettings::current();
+  const glm::ivec2 window(width, height);
+  const glm::ivec2 world =
+      glm::max(glm::ivec2(glm::vec2(window) * quality.renderScale + 0.5f), glm::ivec2(1));
+  const bool offscreen =
+      frame && (world != window || quality.msaaSamples > 0 || quality.edgeFilter);
+  if (offscreen) {
+    worldTarget_->Bind(world, quality.msaaSamples);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, offscreen ? world.x : width, offscreen ? world.y : height);
   const glm::vec4 clear = frame ? frame->clearColor : glm::vec4(0, 0, 0, 1);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame) return;
 
+  litPass_->Draw(*frame, *meshes_, *textures_, shadows ? shadowPass_->depthTexture() : 0);
   if (frame->sky) skyPass_->Draw(*frame);
-  litPass_->Draw(*frame, *meshes_, shadows ? shadowPass_->depthTexture() : 0);
   particlePass_->Draw(*frame);
   glBindVertexArray(0);
+  if (!offscreen) return;
+  if (quality.msaaSamples > 0 && world != window) {
+    // Samples resolve only at their own size, so the stretch takes a second copy.
+    filteredTarget_->Bind(world, 0);
+    worldTarget_->BlitTo(filteredTarget_->framebuffer());
+    filteredTarget_->BlitToWindow(window);
+  } else if (!quality.edgeFilter || quality.msaaSamples > 0) {
+    worldTarget_->BlitToWindow(window);
+  } else if (world == window) {
+    edgeFilter_->Draw(worldTarget_->colorTexture(), world, 0);
+  } else {
+    // Filtering the small frame before stretching it costs a fraction of filtering the big one.
+    filteredTarget_->Bind(world, 0);
+    edgeFilter_->Draw(worldTarget_->colorTexture(), world, filteredTarget_->framebuffer());
+    filteredTarget_->BlitToWindow(window);
+  }
+  glViewport(0, 0, width, height);
 }
 
 }  // namespace ringroad

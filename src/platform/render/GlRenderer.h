@@ -6,14 +6,19 @@
 
 namespace ringroad {
 
+class GlEdgeFilterPass;
 class GlMeshCache;
 class GlLitPass;
 class GlParticlePass;
 class GlShadowPass;
 class GlSkyPass;
+class GlTextureCache;
+class GlWorldTarget;
 
-// Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, particles. Made once the
-// window's context is current, and destroyed before it, since it owns GPU objects.
+// Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, particles, drawn at the
+// quality level's render scale and samples, then resolved, scaled or edge-filtered into the
+// window. Made once the window's context is current, and destroyed before it, since it owns GPU
+// objects.
 class GlRenderer : public Renderer {
  public:
   GlRenderer();
@@ -25,10 +30,14 @@ class GlRenderer : public Renderer {
 
  private:
   std::unique_ptr<GlMeshCache> meshes_;
+  std::unique_ptr<GlTextureCache> textures_;
   std::unique_ptr<GlShadowPass> shadowPass_;
   std::unique_ptr<GlSkyPass> skyPass_;
   std::unique_ptr<GlLitPass> litPass_;
   std::unique_ptr<GlParticlePass> particlePass_;
+  std::unique_ptr<GlWorldTarget> worldTarget_;
+  std::unique_ptr<GlWorldTarget> filteredTarget_;
+  std::unique_ptr<GlEdgeFilterPass> edgeFilter_;
 };
 
 }  // namespace ringroad

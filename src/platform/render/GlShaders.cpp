@@ -3,12 +3,14 @@
 namespace ringroad {
 namespace {
 
-// Compiled with the DIRECTIONAL_LIGHTS, POINT_LIGHTS, SHADOWS and FOG of its variant in front.
+// Compiled with the DIRECTIONAL_LIGHTS, POINT_LIGHTS, SHADOWS, SHADOW_TAPS, FOG and TEXTURED of its
+// variant in front.
 constexpr const char* kLitFragmentBody = R"(
 in vec3 vWorld;
 flat in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
+in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uAmbient;
@@ -23,6 +25,10 @@ uniform float uPointRange[POINT_LIGHTS];
 #endif
 #if SHADOWS
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+#endif
+#if TEXTURED
+uniform sampler2D uAlbedo;
 #endif
 #if FOG
 uniform vec3 uCameraPosition;
@@ -32,11 +38,21 @@ uniform float uFogEnd;
 #endif
 out vec4 fragColor;
 
-// One lookup: the map's linear comparison already blends the four nearest texels.
+// Percentage-closer filtering: each lookup already blends the 2x2 nearest texels; four of them
+// half a texel apart make a 3x3 tent, so an edge fades over three texels.
 float SunLight() {
 #if SHADOWS
   vec3 p = vShadow.xyz / vShadow.w;
-  return p.z > 1.0 ? 1.0 : texture(uShadowMap, p);
+  if (p.z > 1.0) return 1.0;
+#if SHADOW_TAPS == 4
+  vec2 d = 0.5 * uShadowTexel;
+  return 0.25 * (texture(uShadowMap, p + vec3(-d.x, -d.y, 0.0)) +
+                 texture(uShadowMap, p + vec3(d.x, -d.y, 0.0)) +
+                 texture(uShadowMap, p + vec3(-d.x, d.y, 0.0)) +
+                 texture(uShadowMap, p + vec3(d.x, d.y, 0.0)));
+#else
+  return texture(uShadowMap, p);
+#endif
 #else
   return 1.0;
 #endif
@@ -61,6 +77,9 @@ void main() {
   }
 #endif
   vec4 surface = uColor * vColor;
+#if TEXTURED
+  surface *= texture(uAlbedo, vUv);
+#endif
   vec3 color = surface.rgb * light + uEmission;
 #if FOG
   float clear = (uFogEnd - distance(uCameraPosition, vWorld)) / max(uFogEnd - uFogStart, 1e-4);
@@ -72,10 +91,14 @@ void main() {
 
 }  // namespace
 
-std::string LitFragmentShader(int directionalLights, int pointLights, bool shadows, bool fog) {
-  return "#version 330 core\n#define DIRECTIONAL_LIGHTS " + std::to_string(directionalLights) +
-         "\n#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define SHADOWS " +
-         std::to_string(shadows) + "\n#define FOG " + std::to_string(fog) + "\n" + kLitFragmentBody;
+std::string LitFragmentShader(const LitFeatures& features) {
+  auto define = [](const char* name, int value) {
+    return std::string("#define ") + name + " " + std::to_string(value) + "\n";
+  };
+  return "#version 330 core\n" + define("DIRECTIONAL_LIGHTS", features.directionalLights) +
+         define("POINT_LIGHTS", features.pointLights) + define("SHADOWS", features.shadows) +
+         define("SHADOW_TAPS", features.shadowTaps) + define("FOG", features.fog) +
+         define("TEXTURED", features.textured) + kLitFragmentBody;
 }
 
 }  // namespace ringroad

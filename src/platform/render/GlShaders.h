@@ -10,27 +10,43 @@ inline constexpr const char* kLitVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+uniform vec2 uTiling;
 out vec3 vWorld;
 flat out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
+out vec2 vUv;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
   vColor = aColor;
-  vShadow = uShadowMatrix * world;
+  // Looking the shadow up a little off the surface keeps a lit face clear of its own shade.
+  vShadow = uShadowMatrix * (world + vec4(vNormal * uShadowNormalOffset, 0.0));
+  vUv = aUv / uTiling;
   gl_Position = uViewProjection * world;
 }
 )";
 
-// The lit fragment shader for one set of features: the number of directional and point lights,
-// the sun's shadow map and distance fog.
-std::string LitFragmentShader(int directionalLights, int pointLights, bool shadows, bool fog);
+// What one build of the lit fragment shader does: the number of directional and point lights,
+// the sun's shadow map, distance fog and a surface texture.
+struct LitFeatures {
+  int directionalLights = 0;
+  int pointLights = 0;
+  bool shadows = false;
+  int shadowTaps = 4;  // 1 or 4 lookups, each blending 2x2 texels
+  bool fog = false;
+  bool textured = false;
+  auto operator<=>(const LitFeatures&) const = default;
+};
+
+std::string LitFragmentShader(const LitFeatures& features);
 
 inline constexpr const char* kShadowVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -56,6 +72,8 @@ void main() {
 }
 )";
 
+// The sky: a gradient from the horizon up, a few flat cloud bands, and a far ring of low hills
+// in the haze, so the horizon is never empty; below the hills the ground colour.
 inline constexpr const char* kSkyFragmentShader = R"(#version 330 core
 noperspective in vec3 vRay;
 uniform vec3 uTop;
@@ -63,9 +81,68 @@ uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-  float up = normalize(vRay).y;
+  vec3 ray = normalize(vRay);
+  float up = ray.y;
+  float around = atan(ray.z, ray.x);
   vec3 color = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uBottom, sqrt(-up));
+  if (up > 0.0) {
+    // Clouds drift in bands across the sky, thinning towards the horizon and the zenith.
+    float band = sin(up * 30.0 + 1.5 * sin(around * 2.0) + 0.6 * sin(around * 5.0 + 1.3));
+    float puffs = smoothstep(0.1, 0.9, sin(around * 11.0 + 3.0 * sin(around * 3.0)));
+    float cloud = smoothstep(0.75, 0.98, band) * puffs * smoothstep(0.05, 0.12, up) *
+                  (1.0 - smoothstep(0.3, 0.5, up));
+    color = mix(color, vec3(0.96, 0.97, 1.0), 0.6 * cloud);
+  }
+  float hills = 0.03 + 0.018 * sin(around * 3.0 + 1.0) + 0.01 * sin(around * 7.0 + 2.0) +
+                0.005 * sin(around * 19.0 + 0.5);
+  float near = 0.018 + 0.012 * sin(around * 5.0 + 4.0) + 0.006 * sin(around * 13.0);
+  vec3 far = mix(uBottom, uHorizon, 0.55) * vec3(0.85, 1.0, 0.9);
+  if (up < hills) color = mix(far, uHorizon, 0.35);
+  if (up < near) color = mix(far, uHorizon, 0.12) * 0.92;
   fragColor = vec4(color, 1.0);
+}
+)";
+
+// One triangle over the whole screen with texture coordinates running 0..1 across it.
+inline constexpr const char* kScreenVertexShader = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 screen = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  vUv = screen;
+  gl_Position = vec4(screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Smooths stair-stepped edges of a drawn frame: where the brightness around a pixel changes
+// sharply, it is blended along the edge rather than across it. Flat areas keep their one lookup.
+inline constexpr const char* kEdgeFilterFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uFrame;
+uniform vec2 uTexel;  // one texel of the frame, in texture coordinates
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 centre = texture(uFrame, vUv).rgb;
+  float nw = Luma(texture(uFrame, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+  float ne = Luma(texture(uFrame, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+  float sw = Luma(texture(uFrame, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+  float se = Luma(texture(uFrame, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+  float m = Luma(centre);
+  float low = min(m, min(min(nw, ne), min(sw, se)));
+  float high = max(m, max(max(nw, ne), max(sw, se)));
+  if (high - low < max(0.04, high * 0.125)) {
+    fragColor = vec4(centre, 1.0);
+    return;
+  }
+  vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+  float damp = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along *= 1.0 / (min(abs(along.x), abs(along.y)) + damp);
+  along = clamp(along, vec2(-4.0), vec2(4.0)) * uTexel;
+  vec3 near = 0.5 * (texture(uFrame, vUv - along / 6.0).rgb + texture(uFrame, vUv + along / 6.0).rgb);
+  vec3 far = 0.5 * near + 0.25 * (texture(uFrame, vUv - along * 0.5).rgb +
+                                  texture(uFrame, vUv + along * 0.5).rgb);
+  float farLuma = Luma(far);
+  fragColor = vec4(farLuma < low || farLuma > high ? near : far, 1.0);
 }
 )";
 

@@ -48,11 +48,11 @@ void GlShadowPass::Draw(const ShadowView& shadow, GlMeshCache& meshes) {
   if (shadow.mapSize != size_) Resize(shadow.mapSize);
   glViewport(0, 0, size_, size_);
   glClear(GL_DEPTH_BUFFER_BIT);
-  // Both sides are drawn so thin and open meshes cast too; the offset keeps lit faces clear of
-  // their own shadow.
+  // Both sides are drawn so thin and open meshes cast too. The offset grows with a face's slope to
+  // the light, where one texel spans the most depth; the lit pass adds a normal offset.
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(2.0f, 4.0f);
+  glPolygonOffset(1.5f, 2.0f);
   program_.Use();
   for (const DrawItem& item : shadow.casters) {
     const glm::mat4 lightModel = shadow.lightViewProjection * item.model;

@@ -30,14 +30,13 @@ void GlSkyPass::Draw(const FrameView& frame) {
   glUniform3fv(top_, 1, glm::value_ptr(glm::vec3(RenderSettings::skyTopColor)));
   glUniform3fv(horizon_, 1, glm::value_ptr(glm::vec3(RenderSettings::skyHorizonColor)));
   glUniform3fv(bottom_, 1, glm::value_ptr(glm::vec3(RenderSettings::skyBottomColor)));
-  glDisable(GL_DEPTH_TEST);
+  // Drawn after the world at the far plane, so only the pixels nothing covers are shaded.
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
-  glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace ringroad

@@ -19,6 +19,11 @@ glm::vec4 Material::GetColor(std::string_view name) const {
   return it == colors_.end() ? glm::vec4(0.0f) : it->second;
 }
 
+void Material::SetTexture(std::shared_ptr<const Texture> texture, glm::vec2 tiling) {
+  texture_ = std::move(texture);
+  tiling_ = tiling;
+}
+
 bool Material::HasProperty(std::string_view name) const {
   return colors_.find(name) != colors_.end();
 }

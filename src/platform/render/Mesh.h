@@ -12,6 +12,7 @@ struct MeshVertex {
   glm::vec3 position{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
   glm::vec4 color{1.0f};  // multiplied with the material's "_Color"
+  glm::vec2 uv{0.0f};     // metres across the face, divided by the material's tiling
 };
 
 // Triangles that never change once made, so a GPU copy stays valid for the mesh's life. Front

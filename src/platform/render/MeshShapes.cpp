@@ -12,6 +12,15 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
+// Metres along the two axes a face leans on least, so a texture keeps its scale on every face
+// and stands upright on walls.
+glm::vec2 FaceUv(const glm::vec3& corner, const glm::vec3& normal) {
+  const glm::vec3 a = glm::abs(normal);
+  if (a.y >= a.x && a.y >= a.z) return {corner.x, corner.z};
+  if (a.x >= a.z) return {corner.z, corner.y};
+  return {corner.x, corner.y};
+}
+
 // Collects faces with their own vertices, so that each face keeps a single normal.
 class FlatMeshBuilder {
  public:
@@ -36,7 +45,7 @@ class FlatMeshBuilder {
     normal = glm::normalize(normal);
     for (const glm::vec3& corner : {a, b, c}) {
       indices_.push_back(static_cast<std::uint32_t>(vertices_.size()));
-      vertices_.push_back({corner, normal, glm::vec4(1.0f)});
+      vertices_.push_back({corner, normal, glm::vec4(1.0f), FaceUv(corner, normal)});
     }
   }
 
@@ -75,6 +84,21 @@ std::shared_ptr<Mesh> CylinderMesh(float radius, float height, int segments) {
     builder.AddQuad(rim(i, -h), rim(i, h), rim(i + 1, h), rim(i + 1, -h));
     builder.AddTriangle(glm::vec3(0, h, 0), rim(i + 1, h), rim(i, h));
     builder.AddTriangle(glm::vec3(0, -h, 0), rim(i, -h), rim(i + 1, -h));
+  }
+  return builder.Build();
+}
+
+std::shared_ptr<Mesh> ConeMesh(float radius, float height, int segments) {
+  segments = std::max(segments, 3);
+  const float h = height / 2;
+  auto rim = [&](int i) {
+    const float angle = kTwoPi * static_cast<float>(i % segments) / static_cast<float>(segments);
+    return glm::vec3(radius * std::cos(angle), -h, radius * std::sin(angle));
+  };
+  FlatMeshBuilder builder;
+  for (int i = 0; i < segments; ++i) {
+    builder.AddTriangle(rim(i), glm::vec3(0, h, 0), rim(i + 1));
+    builder.AddTriangle(glm::vec3(0, -h, 0), rim(i), rim(i + 1));
   }
   return builder.Build();
 }
@@ -164,9 +188,12 @@ std::shared_ptr<Mesh> CombineMeshes(const std::vector<MeshPart>& parts) {
     // A mirroring scale turns faces inside out unless their winding is turned back.
     const bool mirrored = glm::determinant(glm::mat3(place)) < 0;
     const auto base = static_cast<std::uint32_t>(vertices.size());
+    // Texture coordinates are projected again in the model's space, so a wall of many parts
+    // carries one texture across them, upright.
     for (const MeshVertex& vertex : part.mesh->vertices()) {
-      vertices.push_back({glm::vec3(place * glm::vec4(vertex.position, 1.0f)),
-                          glm::normalize(normalMatrix * vertex.normal), vertex.color * part.color});
+      const glm::vec3 position(place * glm::vec4(vertex.position, 1.0f));
+      const glm::vec3 normal = glm::normalize(normalMatrix * vertex.normal);
+      vertices.push_back({position, normal, vertex.color * part.color, FaceUv(position, normal)});
     }
     const auto& source = part.mesh->indices();
     for (std::size_t i = 0; i + 2 < source.size(); i += 3) {

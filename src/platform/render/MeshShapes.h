@@ -13,6 +13,8 @@ namespace ringroad {
 std::shared_ptr<Mesh> BoxMesh(const glm::vec3& size);
 // Standing on its axis, Y.
 std::shared_ptr<Mesh> CylinderMesh(float radius, float height, int segments = 12);
+// A point above a round base, standing on its axis, Y, centred on the middle of its height.
+std::shared_ptr<Mesh> ConeMesh(float radius, float height, int segments = 10);
 std::shared_ptr<Mesh> SphereMesh(float radius, int segments = 12, int rings = 8);
 // A ring standing upright around the Z axis, so one drives through it along Z.
 std::shared_ptr<Mesh> TorusMesh(float radius, float tubeRadius, int segments = 24,

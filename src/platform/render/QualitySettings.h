@@ -11,15 +11,20 @@ struct QualityLevel {
   int shadowMapSize;        // texels on a side; 0 turns shadows off
   float drawDistanceScale;  // share of each camera's far clip that is drawn
   float particleScale;      // share of each particle system's maximum that is kept
+  int shadowTaps;           // shadow map lookups per pixel, each a blend of 2x2 texels: 1 or 4
+  float renderScale;        // share of the window's width and height the world is drawn at
+  int msaaSamples;          // samples per pixel of the world, or 0 for one
+  bool edgeFilter;          // smooths the world's edges after drawing it
+  int pointLights;          // point lights shaded at most, the nearest first
 };
 
 // The graphics quality the player picked, from 0 (fastest) to 2 (finest).
 class QualitySettings {
  public:
   static constexpr std::array<QualityLevel, 3> kLevels{{
-      {"Low", 0, 0.5f, 0.25f},
-      {"Medium", 1024, 0.75f, 0.5f},
-      {"High", 2048, 1.0f, 1.0f},
+      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0, false, 2},
+      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0, true, 4},
+      {"High", 2048, 1.0f, 1.0f, 4, 0.75f, 4, false, 8},
   }};
   static constexpr int kDefaultLevel = 2;
 

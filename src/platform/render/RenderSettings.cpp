@@ -12,7 +12,8 @@ struct Look {
   glm::vec4 skyTopColor{0.25f, 0.45f, 0.8f, 1.0f};
   glm::vec4 skyHorizonColor{0.7f, 0.8f, 0.9f, 1.0f};
   glm::vec4 skyBottomColor{0.35f, 0.33f, 0.3f, 1.0f};
-  glm::vec4 ambientLight{0.35f, 0.37f, 0.42f, 1.0f};
+  // Cool sky light, strong enough that shade keeps about 45% of sunlit brightness.
+  glm::vec4 ambientLight{0.37f, 0.4f, 0.46f, 1.0f};
 };
 
 }  // namespace

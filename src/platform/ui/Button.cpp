@@ -16,7 +16,7 @@ void Button::Click() {
 
 SelectionState Button::currentState() const {
   if (!interactable) return SelectionState::Disabled;
-  if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
+  if ((pointerDown_ && pointerInside_) || held_) return SelectionState::Pressed;
   if (pointerInside_) return SelectionState::Highlighted;
   return SelectionState::Normal;
 }

@@ -25,6 +25,8 @@ class Button : public Component {
   // A press released over the button; runs onClick when interactable, active and enabled.
   void Click();
 
+  // Held by something other than the pointer (a key, a gamepad), so it shows as pressed.
+  void SetHeld(bool held) { held_ = held; }
   // Kept up to date by the EventSystem's step each frame.
   bool isPointerInside() const { return pointerInside_; }
   bool isPointerDown() const { return pointerDown_; }
@@ -36,6 +38,7 @@ class Button : public Component {
   friend class EventSystem;
   bool pointerInside_ = false;
   bool pointerDown_ = false;  // a press that began on this button is still held
+  bool held_ = false;
 };
 
 }  // namespace ringroad

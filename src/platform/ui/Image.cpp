@@ -9,6 +9,7 @@ void Image::Reflect(ClassBuilder<Image>& reg) {
   reg.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
   reg.Field("color", &Image::color);
   reg.Field("fillMethod", &Image::fillMethod);
+  reg.Field("cornerRadius", &Image::cornerRadius);
   reg.Field("sprite", &Image::sprite);
   reg.Field("raycastTarget", &Image::raycastTarget);
 }

@@ -21,6 +21,7 @@ class Image : public Component {
   glm::vec4 color{1.0f};
   std::string sprite;  // the picture's name; empty draws plain colour
   FillMethod fillMethod = FillMethod::None;
+  float cornerRadius = 0;     // canvas pixels; half the smaller side or more makes a pill or disc
   bool raycastTarget = true;  // whether it takes the pointer, hiding what lies below
 
   float fillAmount() const { return fillAmount_; }

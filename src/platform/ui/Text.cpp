@@ -8,6 +8,7 @@ void Text::Reflect(ClassBuilder<Text>& reg) {
   reg.Field("text", &Text::text);
   reg.Property("fontSize", &Text::shownFontSize, &Text::SetFontSize);
   reg.Field("color", &Text::color);
+  reg.Field("outline", &Text::outline);
   reg.Field("alignment", &Text::alignment);
 }
 

@@ -38,6 +38,7 @@ class Text : public Component {
   std::string text;
   int fontSize = 14;  // reference pixels; scenes set it directly, so it is clamped where read
   glm::vec4 color{1.0f};
+  bool outline = false;  // a dark rim two reference pixels wide, for text over the world
   TextAnchor alignment = TextAnchor::MiddleCenter;
 };
 

@@ -13,23 +13,46 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 local;
+layout(location = 4) in vec4 shape;
 uniform vec2 screen;
 out vec2 fragmentUv;
 out vec4 fragmentColor;
+out vec2 fragmentLocal;
+flat out vec4 fragmentShape;
 void main() {
   gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
   fragmentUv = uv;
   fragmentColor = color;
+  fragmentLocal = local;
+  fragmentShape = shape;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 fragmentUv;
 in vec4 fragmentColor;
+in vec2 fragmentLocal;
+flat in vec4 fragmentShape;
 uniform sampler2D coverage;
 out vec4 outColor;
 void main() {
-  outColor = vec4(fragmentColor.rgb, fragmentColor.a * texture(coverage, fragmentUv).r);
+  vec3 rgb = fragmentColor.rgb;
+  float alpha = fragmentColor.a * texture(coverage, fragmentUv).r;
+  float radius = fragmentShape.z;
+  if (radius > 0.0) {
+    // Distance outside a rounded rect, so its edge fades over one pixel.
+    vec2 q = abs(fragmentLocal) - fragmentShape.xy + radius;
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    alpha *= clamp(0.5 - outside, 0.0, 1.0);
+    float bevel = fragmentShape.w;
+    if (bevel > 0.0) {
+      float top = clamp(fragmentLocal.y - (fragmentShape.y - bevel), 0.0, 1.0);
+      float bottom = clamp(-(fragmentLocal.y + fragmentShape.y - bevel), 0.0, 1.0);
+      rgb = mix(rgb, vec3(1.0), 0.35 * top) * (1.0 - 0.3 * bottom);
+    }
+  }
+  outColor = vec4(rgb, alpha);
 }
 )";
 
@@ -52,6 +75,8 @@ std::unique_ptr<QuadBatch> QuadBatch::Create() {
   attribute(0, 2, offsetof(UiVertex, position));
   attribute(1, 2, offsetof(UiVertex, uv));
   attribute(2, 4, offsetof(UiVertex, color));
+  attribute(3, 2, offsetof(UiVertex, local));
+  attribute(4, 4, offsetof(UiVertex, shape));
   glBindVertexArray(0);
   return batch;
 }
@@ -73,6 +98,18 @@ void QuadBatch::AddQuad(const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBotto
   const UiVertex bottomRight{{high.x, low.y}, uvBottomRight, color};
   const UiVertex topRight{high, {uvBottomRight.x, uvTopLeft.y}, color};
   const UiVertex topLeft{{low.x, high.y}, uvTopLeft, color};
+  AddTriangle(bottomLeft, bottomRight, topRight);
+  AddTriangle(bottomLeft, topRight, topLeft);
+}
+
+void QuadBatch::AddRoundedRect(const Rect& rect, const Rect& shape, glm::vec2 whiteUv,
+                               glm::vec4 color, float radius, float bevel) {
+  const glm::vec2 middle = shape.min + 0.5f * shape.size;
+  const glm::vec4 outline(0.5f * shape.size, radius, bevel);
+  auto corner = [&](glm::vec2 at) { return UiVertex{at, whiteUv, color, at - middle, outline}; };
+  const glm::vec2 low = rect.min, high = rect.max();
+  const UiVertex bottomLeft = corner(low), bottomRight = corner({high.x, low.y});
+  const UiVertex topRight = corner(high), topLeft = corner({low.x, high.y});
   AddTriangle(bottomLeft, bottomRight, topRight);
   AddTriangle(bottomLeft, topRight, topLeft);
 }

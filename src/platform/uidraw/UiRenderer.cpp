@@ -27,6 +27,12 @@ glm::vec2 RadialPoint(const Rect& rect, float turns) {
   return rect.min + rect.size * (0.5f + 0.5f * onSquare);
 }
 
+// Outlined text has a dark navy rim, two reference pixels wide.
+constexpr glm::vec4 kOutline{0.03f, 0.04f, 0.09f, 0.8f};
+constexpr float kOutlineWidth = 2;
+// A button's lighter top and darker bottom edge, in reference pixels.
+constexpr float kBevel = 2;
+
 // Puts back the switches the 3D pass sets, whatever the UI pass did to them.
 class GlStateGuard {
  public:
@@ -86,7 +92,7 @@ void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect, floa
   const auto* button = object.GetComponent<Button>();
   const glm::vec4 tint = button && button->enabled() ? button->tintColor() : glm::vec4(1.0f);
   if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
-    DrawImage(*image, windowRect, tint);
+    DrawImage(*image, windowRect, tint, button != nullptr);
   }
   if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
     DrawText(*text, windowRect, tint, scale);
@@ -96,17 +102,30 @@ void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect, floa
   }
 }
 
-void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint) {
+void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint, bool bevelled) {
   const glm::vec4 color = image.color * tint;
   const glm::vec2 white = atlas_.whiteUv();
+  const float radius =
+      std::clamp(image.cornerRadius * scale_, 0.0f, 0.5f * std::min(rect.size.x, rect.size.y));
+  const float bevel = bevelled ? kBevel * scale_ : 0.0f;
   switch (image.fillMethod) {
     case FillMethod::None:
-      batch_->AddQuad(rect, white, white, color);
+      if (radius > 0) {
+        batch_->AddRoundedRect(rect, rect, white, color, radius, bevel);
+      } else {
+        batch_->AddQuad(rect, white, white, color);
+      }
       break;
-    case FillMethod::Horizontal:
-      batch_->AddQuad({rect.min, {rect.size.x * image.fillAmount(), rect.size.y}}, white, white,
-                      color);
+    case FillMethod::Horizontal: {
+      const Rect filled{rect.min, {rect.size.x * image.fillAmount(), rect.size.y}};
+      if (radius > 0) {
+        batch_->AddRoundedRect(filled, filled, white, color, std::min(radius, 0.5f * filled.size.x),
+                               bevel);
+      } else {
+        batch_->AddQuad(filled, white, white, color);
+      }
       break;
+    }
     case FillMethod::Radial360: {
       // A fan from the centre through the rect's corners, up to where the fill ends.
       const float end = image.fillAmount();
@@ -129,7 +148,23 @@ void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint, fl
   const int pixelSize =
       std::clamp(static_cast<int>(std::lround(size)), 1, atlas_.largestPixelSize());
   const glm::vec4 color = text.color * tint;
-  for (const PlacedGlyph& placed : LayOutText(font_, text.text, pixelSize, rect, text.alignment)) {
+  const std::vector<PlacedGlyph> glyphs =
+      LayOutText(font_, text.text, pixelSize, rect, text.alignment);
+  if (text.outline) {
+    const glm::vec4 outline(glm::vec3(kOutline), color.a * kOutline.a);
+    const float width = std::max(1.0f, std::round(kOutlineWidth * scale_ * widgetScale));
+    // Four diagonal copies make the rim at half the fill of eight.
+    for (const glm::vec2 step :
+         {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+      DrawGlyphs(glyphs, pixelSize, step * width, outline);
+    }
+  }
+  DrawGlyphs(glyphs, pixelSize, glm::vec2(0.0f), color);
+}
+
+void UiRenderer::DrawGlyphs(const std::vector<PlacedGlyph>& glyphs, int pixelSize, glm::vec2 offset,
+                            glm::vec4 color) {
+  for (const PlacedGlyph& placed : glyphs) {
     const GlyphAtlas::Entry* entry = atlas_.Get(font_, placed.glyph, pixelSize);
     if (!entry) {
       // A full atlas starts over once what already uses it is on screen.
@@ -138,7 +173,7 @@ void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint, fl
       entry = atlas_.Get(font_, placed.glyph, pixelSize);
     }
     if (!entry || entry->size.x == 0 || entry->size.y == 0) continue;
-    const Rect quad{placed.pen + glm::vec2(entry->offset), glm::vec2(entry->size)};
+    const Rect quad{placed.pen + offset + glm::vec2(entry->offset), glm::vec2(entry->size)};
     batch_->AddQuad(quad, entry->uvTopLeft, entry->uvBottomRight, color);
   }
 }

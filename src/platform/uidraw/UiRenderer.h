@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -10,6 +11,7 @@
 #include "platform/uidraw/Font.h"
 #include "platform/uidraw/GlyphAtlas.h"
 #include "platform/uidraw/QuadBatch.h"
+#include "platform/uidraw/TextLayout.h"
 
 namespace ringroad {
 
@@ -18,7 +20,8 @@ class Image;
 class Text;
 
 // Draws the UI of every active object over the frame: images as plain coloured shapes with their
-// fill, text in the UI font baked at the pixel size it is shown at, and the image and text on a
+// fill and smooth rounded corners, text in the UI font baked at the pixel size it is shown at
+// (with a dark outline where it asks for one, so it reads over any sky or ground), and the image and text on a
 // button's own object tinted by the button's state. Objects draw in hierarchy order, depth first,
 // so later ones land on top.
 class UiRenderer {
@@ -40,8 +43,11 @@ class UiRenderer {
 
   // Text sizes follow the widgets' scales, as their rects do.
   void DrawTree(const GameObject& object, const Rect& parentRect, float parentScale);
-  void DrawImage(const Image& image, const Rect& rect, glm::vec4 tint);
+  // Buttons get a bevel: a lighter top edge and a darker bottom one.
+  void DrawImage(const Image& image, const Rect& rect, glm::vec4 tint, bool bevelled);
   void DrawText(const Text& text, const Rect& rect, glm::vec4 tint, float widgetScale);
+  void DrawGlyphs(const std::vector<PlacedGlyph>& glyphs, int pixelSize, glm::vec2 offset,
+                  glm::vec4 color);
   void Flush();
 
   Font font_;

@@ -7,6 +7,7 @@
 
 #include "platform/core/DrawnPose.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 
@@ -17,6 +18,13 @@ namespace {
 float Approach(float sharpness, float seconds) {
   return 1 - std::exp(-sharpness * seconds);
 }
+
+// Seconds-scale easing of the nitro widening, and the gap kept in front of a wall, in metres.
+constexpr float kNitroEase = 4;
+constexpr float kWallGap = 0.4f;
+// A shake dies away at this rate, 1/s, and never exceeds half a metre.
+constexpr float kShakeDecay = 10;
+constexpr float kMostShake = 0.5f;
 
 }  // namespace
 
@@ -55,8 +63,10 @@ void ChaseCamera::LateUpdate() {
   const Vector3 wanted = followedPosition - heading_ * distance + Vector3(0, height, 0);
   const float follow = snap_ ? 1.0f : Approach(followSharpness, dt);
   Transform& self = transform();
-  const Vector3 position = self.position() + (wanted - self.position()) * follow;
-  self.SetPosition(position);
+  const Vector3 pivot = followedPosition + Vector3(0, lookHeight, 0);
+  const Vector3 position =
+      ClearOfWalls(pivot, self.position() + (wanted - self.position()) * follow);
+  self.SetPosition(position + ShakeOffset(dt));
   const Vector3 lookAt = followedPosition + heading_ * lookAhead + Vector3(0, lookHeight, 0);
   const Vector3 view = lookAt - position;
   if (glm::length(view) > 1e-3f) {
@@ -66,8 +76,36 @@ void ChaseCamera::LateUpdate() {
 
   if (Camera* camera = GetComponent<Camera>()) {
     const float share = std::clamp(vehicle->currentSpeed / vehicle->tuning().topSpeed, 0.0f, 1.0f);
-    camera->fieldOfView = fieldOfView + (fieldOfViewAtTopSpeed - fieldOfView) * share;
+    nitroShare_ +=
+        ((vehicle->nitroActive() ? 1.0f : 0.0f) - nitroShare_) * Approach(kNitroEase, dt);
+    camera->fieldOfView =
+        fieldOfView + (fieldOfViewAtTopSpeed - fieldOfView) * share + nitroWidening * nitroShare_;
   }
+}
+
+void ChaseCamera::Shake(float metres) {
+  if (std::isfinite(metres)) shake_ = std::clamp(std::max(shake_, metres), 0.0f, kMostShake);
+}
+
+Vector3 ChaseCamera::ShakeOffset(float dt) {
+  if (shake_ < 1e-3f) return Vector3(0.0f);
+  shakeClock_ += dt;
+  shake_ *= std::exp(-kShakeDecay * dt);
+  // Unrelated frequencies make a jolt that never repeats, and leave the game's random numbers be.
+  const float t = shakeClock_ * 40;
+  return shake_ * Vector3(std::sin(t * 1.3f), std::sin(t * 1.7f + 1), std::sin(t * 1.1f + 2));
+}
+
+Vector3 ChaseCamera::ClearOfWalls(const Vector3& pivot, const Vector3& wanted) const {
+  const Vector3 reach = wanted - pivot;
+  const float length = glm::length(reach);
+  RaycastHit hit;
+  if (length < 1e-3f || !Physics::Raycast(pivot, reach, length, hit, Physics::kAllLayers, false)) {
+    return wanted;
+  }
+  // Only what stands still draws the camera in; passing cars would make it jump.
+  if (hit.rigidbody) return wanted;
+  return pivot + reach * (std::max(hit.distance - kWallGap, 0.0f) / length);
 }
 
 }  // namespace ringroad

@@ -6,8 +6,9 @@
 
 namespace ringroad {
 
-// Follows a vehicle from behind and above, swinging round smoothly as it turns and widening the
-// Camera's field of view with speed. Without a target it stays where it is.
+// Follows a vehicle from behind and above, swinging round smoothly as it turns, widening the
+// Camera's field of view with speed and more while nitro burns, and drawing in before a wall
+// rather than looking through it. Without a target it stays where it is.
 class ChaseCamera : public Component {
   RINGROAD_CLASS(ChaseCamera)
 
@@ -23,10 +24,14 @@ class ChaseCamera : public Component {
   float turnSharpness = 3.5f;  // 1/s: how quickly it swings behind a turning target
   float fieldOfView = 60;      // degrees at a standstill
   float fieldOfViewAtTopSpeed = 74;
+  float nitroWidening = 9;  // degrees more while nitro burns
 
   VehicleController* target() const { return target_.Get(); }
   // A new target is taken up at once, without a swoop; null leaves the camera where it is.
   void SetTarget(VehicleController* vehicle);
+  // Shakes the view by up to `metres`, dying away within a third of a second; a stronger shake
+  // takes over a weaker one.
+  void Shake(float metres);
 
   void LateUpdate() override;
 
@@ -35,7 +40,14 @@ class ChaseCamera : public Component {
   void SetTargetRef(Ref<VehicleController> vehicle) { SetTarget(vehicle.Get()); }
 
   Ref<VehicleController> target_;
+  // Where the camera may stand on the way from the vehicle to `wanted`: short of any wall.
+  Vector3 ClearOfWalls(const Vector3& pivot, const Vector3& wanted) const;
+  Vector3 ShakeOffset(float dt);
+
   Vector3 heading_{0.0f, 0.0f, 1.0f};
+  float nitroShare_ = 0;  // of the nitro widening, eased in and out
+  float shake_ = 0;       // metres, dying away
+  float shakeClock_ = 0;
   bool snap_ = true;
 };
 

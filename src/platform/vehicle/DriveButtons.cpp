@@ -16,6 +16,9 @@
 namespace ringroad {
 namespace {
 
+// The tint of a held drive button: a brighter, greener, more opaque plate.
+constexpr glm::vec4 kHeldGlow{0.55f, 1.1f, 0.65f, 1.7f};
+
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTriggerDeadZone = 0.05f;
 
@@ -162,6 +165,12 @@ float DriveButtons::WheelSteer() {
 
 void DriveButtons::OnEnable() {
   EnabledList<DriveButtons>::Add(this);
+  // A held drive button lights up, whatever holds it, rather than dimming as others do.
+  for (std::size_t b = 0; b < kDriveButtonCount; ++b) {
+    if (Button* button = ButtonOf(static_cast<DriveButton>(b))) {
+      button->colors.pressedColor = kHeldGlow;
+    }
+  }
 }
 
 void DriveButtons::OnDisable() {
@@ -187,6 +196,7 @@ void DriveButtons::Update() {
     const bool pad = keys.pad && Input::GetGamepadButton(*keys.pad);
     pressed_[b] = held_[b] || keyHeld_[b] || touched[b] || Input::GetKey(keys.key) ||
                   Input::GetKey(keys.otherKey) || pad;
+    if (Button* button = ButtonOf(static_cast<DriveButton>(b))) button->SetHeld(pressed_[b]);
   }
 
   const float padThrottle =

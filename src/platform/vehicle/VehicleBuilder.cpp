@@ -7,13 +7,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
+#include "platform/vehicle/VehicleModel.h"
 
 namespace ringroad {
 namespace {
 
-const glm::vec4 kTyre{0.07f, 0.07f, 0.08f, 1.0f};
-const glm::vec4 kGlass{0.18f, 0.24f, 0.3f, 1.0f};
-const glm::vec4 kLamp{1.0f, 0.95f, 0.7f, 1.0f};
+const glm::vec4 kHeadGlow{0.85f, 0.8f, 0.55f, 1.0f};
+const glm::vec4 kTailGlow{0.6f, 0.02f, 0.02f, 1.0f};
 constexpr float kBumperDepth = 0.3f;
 constexpr float kNoseShare = 0.2f;        // of the body's length
 constexpr float kCabinSetBack = 0.1f;     // of the body's length, behind its middle
@@ -40,56 +40,16 @@ BoxCollider* Box(GameObject& object, const Vector3& size, const Vector3& center 
   return box;
 }
 
-// The body around its own centre: a slab, a cabin set back on top, bumpers and lamps.
-std::shared_ptr<Mesh> BodyMesh(const VehicleDefinition& d) {
-  const VehicleBodyShape& b = d.body;
-  const float top = b.height / 2;
-  const float cabinZ = -kCabinSetBack * b.length;
-  std::vector<MeshPart> parts{
-      {BoxMesh({b.width, b.height, b.length}), {}, {}, Vector3(1.0f), d.bodyColour},
-      {BoxMesh({b.width * 1.02f, b.height * 0.35f, kBumperDepth}),
-       {0, -b.height * 0.25f, b.length / 2},
-       {},
-       Vector3(1.0f),
-       d.trimColour},
-      {BoxMesh({b.width * 1.02f, b.height * 0.35f, kBumperDepth}),
-       {0, -b.height * 0.25f, -b.length / 2},
-       {},
-       Vector3(1.0f),
-       d.trimColour},
-  };
-  for (float x : {-0.35f, 0.35f}) {
-    parts.push_back({BoxMesh({b.width * 0.18f, b.height * 0.18f, 0.05f}),
-                     {x * b.width, top * 0.4f, b.length / 2 + 0.02f},
-                     {},
-                     Vector3(1.0f),
-                     kLamp});
-  }
-  if (b.cabinHeight > 0 && b.cabinLength > 0) {
-    parts.push_back({BoxMesh({b.width * 0.86f, b.cabinHeight, b.cabinLength}),
-                     {0, top + b.cabinHeight / 2, cabinZ},
-                     {},
-                     Vector3(1.0f),
-                     kGlass});
-    parts.push_back({BoxMesh({b.width * 0.88f, 0.06f, b.cabinLength * 0.9f}),
-                     {0, top + b.cabinHeight, cabinZ},
-                     {},
-                     Vector3(1.0f),
-                     d.bodyColour});
-  }
-  return CombineMeshes(parts);
-}
-
-// A wheel whose axle is its local X, as the raycast wheels turn.
-std::shared_ptr<Mesh> WheelMesh(const VehicleDefinition& d) {
-  const Quaternion onAxle = EulerDegrees({0.0f, 0.0f, 90.0f});
-  const float radius = d.tuning.wheelRadius;
-  const float width = d.tuning.wheelWidth;
-  return CombineMeshes({
-      {CylinderMesh(radius, width, 14), {}, onAxle, Vector3(1.0f), kTyre},
-      {CylinderMesh(radius * 0.55f, width * 1.04f, 8), {}, onAxle, Vector3(1.0f), d.trimColour},
-      {BoxMesh({width * 1.08f, radius * 0.3f, radius * 1.6f}), {}, {}, Vector3(1.0f), d.trimColour},
-  });
+// A lamp glows whatever the light: it is drawn apart from the body with its own material.
+void AddLamps(GameObject& root, const char* name, float bodyY, std::shared_ptr<Mesh> mesh,
+              const glm::vec4& glow) {
+  if (mesh->indices().empty()) return;
+  GameObject* lamps = Part(name, root, {0, bodyY, 0});
+  auto* renderer = lamps->AddComponent<MeshRenderer>();
+  renderer->mesh = std::move(mesh);
+  renderer->material = std::make_shared<Material>(glm::vec4(1.0f));
+  renderer->material->SetColor(Material::kEmissionColor, glow);
+  renderer->castShadows = false;
 }
 
 }  // namespace
@@ -112,7 +72,8 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
               {0, b.height / 2 + b.cabinHeight / 2, -kCabinSetBack * b.length}),
         {b.width * 0.86f, b.cabinHeight, b.cabinLength});
   }
-  Wear(*built.body, BodyMesh(definition));
+  const VehicleModel model = BuildVehicleModel(definition);
+  Wear(*built.body, model.body);
   const float noseDepth = nose + kBumperDepth / 2;
   built.front = Part("Front", root, {0, bodyY, b.length / 2 - nose + noseDepth / 2});
   Box(*built.front, {b.width, b.height, noseDepth});
@@ -125,7 +86,7 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
   sound->SetVolume(t.minEngineSoundVolume);
   controller->engineSound = sound;
 
-  const std::shared_ptr<Mesh> wheelMesh = WheelMesh(definition);
+  const std::shared_ptr<Mesh> wheelMesh = BuildWheelModel(definition);
   const float wheelY = -t.centreOfMassHeight;
   const float front = t.wheelbase / 2;
   const float side = t.track / 2;
@@ -147,6 +108,8 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
     Wear(*visual, wheelMesh);
     controller->wheelVisuals.emplace_back(visual);
   }
+  AddLamps(root, "Head Lamps", bodyY, model.headLamps, kHeadGlow);
+  AddLamps(root, "Tail Lamps", bodyY, model.tailLamps, kTailGlow);
   built.controller = controller;
   return built;
 }

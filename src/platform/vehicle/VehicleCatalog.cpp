@@ -81,6 +81,45 @@ void ApplyTuning(const json& object, const std::string& pointer, VehicleTuning& 
   }
 }
 
+// One of a list of names, as its index.
+template <std::size_t N>
+int NameIndex(const json& value, const std::string& pointer, const char* const (&names)[N]) {
+  const std::string name = String(value, pointer);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (name == names[i]) return static_cast<int>(i);
+  }
+  std::string known;
+  for (const char* option : names) known += (known.empty() ? "" : ", ") + std::string(option);
+  throw FieldError{pointer, "expected one of " + known + ", got " + Shown(value)};
+}
+
+// Without a style a body is modelled as its handling class suggests.
+BodyStyle DefaultStyle(const VehicleDefinition& vehicle) {
+  if (vehicle.tuning.twoWheeled) return BodyStyle::Bike;
+  if (vehicle.handlingClass == "monster") return BodyStyle::Monster;
+  if (vehicle.handlingClass == "derby") return BodyStyle::Derby;
+  return BodyStyle::Sedan;
+}
+
+VehicleLivery Livery(const json& object, const std::string& pointer) {
+  ExpectObject(object, pointer);
+  VehicleLivery livery;
+  for (const auto& [key, value] : object.items()) {
+    const std::string at = pointer + "/" + key;
+    if (key == "stripes") {
+      livery.stripes = static_cast<Stripes>(NameIndex(value, at, kStripesNames));
+    } else if (key == "number") {
+      if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 99) {
+        throw FieldError{at, "expected a whole number from 0 to 99, got " + Shown(value)};
+      }
+      livery.number = value.get<int>();
+    } else {
+      throw FieldError{at, "unknown livery field \"" + key + "\""};
+    }
+  }
+  return livery;
+}
+
 VehicleBodyShape Body(const json& object, const std::string& pointer) {
   ExpectObject(object, pointer);
   VehicleBodyShape body;
@@ -156,7 +195,15 @@ VehicleDefinition Vehicle(const json& entry, const std::string& pointer,
       Colour(Require(colours, pointer + "/colours", "body"), pointer + "/colours/body");
   vehicle.trimColour =
       Colour(Require(colours, pointer + "/colours", "trim"), pointer + "/colours/trim");
-  vehicle.body = Body(Require(entry, pointer, "body"), pointer + "/body");
+  const json& body = Require(entry, pointer, "body");
+  vehicle.body = Body(body, pointer + "/body");
+  vehicle.body.style = body.contains("style")
+                           ? static_cast<BodyStyle>(
+                                 NameIndex(body["style"], pointer + "/body/style", kBodyStyleNames))
+                           : DefaultStyle(vehicle);
+  if (const auto livery = entry.find("livery"); livery != entry.end()) {
+    vehicle.livery = Livery(*livery, pointer + "/livery");
+  }
   vehicle.price = Price(Require(entry, pointer, "price"), pointer + "/price");
   vehicle.bars = Bars(Require(entry, pointer, "bars"), pointer + "/bars");
   if (std::string problem = Validate(vehicle.tuning); !problem.empty()) {

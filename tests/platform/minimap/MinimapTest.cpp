@@ -159,25 +159,20 @@ TEST(Minimap, WithNothingToFollowItDrawsNothing) {
   EXPECT_EQ(world.ShownBlips(), 1);
 }
 
-TEST(Minimap, TheDiscIsBandsWithinTheCircle) {
+TEST(Minimap, TheDiscIsARoundImageAsWideAsTheRadarsSmallerSide) {
   MinimapWorld world;
   world.engine.Frame(1.0f / 60);
   const Transform* background = world.minimap->transform().Find("Background");
   ASSERT_NE(background, nullptr);
-  ASSERT_EQ(background->childCount(), Minimap::kDiscBands);
   const Rect radar = RectTransform::RectOf(world.minimap->gameObject());
-  const glm::vec2 centre = radar.min + radar.size * 0.5f;
-  float widest = 0;
-  for (const Transform* band : background->children()) {
-    const Rect rect = RectTransform::RectOf(band->gameObject());
-    // Each band's middle line ends on the circle of radius 100.
-    const glm::vec2 end{rect.max().x, rect.min.y + rect.size.y / 2};
-    EXPECT_NEAR(glm::length(end - centre), 100, 1e-3f);
-    EXPECT_EQ(band->gameObject().GetComponent<Image>()->color, world.minimap->backgroundColor);
-    EXPECT_FALSE(band->gameObject().GetComponent<Image>()->raycastTarget);
-    widest = std::max(widest, rect.size.x);
-  }
-  EXPECT_GT(widest, 199);
+  const Rect disc = RectTransform::RectOf(background->gameObject());
+  const auto* image = background->gameObject().GetComponent<Image>();
+  EXPECT_NEAR(disc.size.x, std::min(radar.size.x, radar.size.y), 1e-3f);
+  EXPECT_EQ(disc.size.x, disc.size.y);
+  EXPECT_EQ(disc.min + disc.size * 0.5f, radar.min + radar.size * 0.5f);
+  EXPECT_GE(image->cornerRadius, disc.size.x / 2) << "drawn as a disc";
+  EXPECT_EQ(image->color, world.minimap->backgroundColor);
+  EXPECT_FALSE(image->raycastTarget);
 }
 
 }  // namespace

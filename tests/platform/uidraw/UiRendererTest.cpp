@@ -205,6 +205,42 @@ TEST_F(UiRendererTest, TextIsBakedAtThePixelSizeItIsShownAt) {
   EXPECT_TRUE(halfWindow == halfSize);
 }
 
+TEST_F(UiRendererTest, RoundedCornersFadeOverAPixelAndOutlinedTextHasADarkRim) {
+  GameObject* plate = MakeUi("Plate", {0, 0}, {400, 200});  // 440..840 x 260..460
+  AddImage(plate, kWhite)->cornerRadius = 50;
+  Pixels pixels = Render(1280, 720);
+  EXPECT_FALSE(Lit(pixels.at(441, 261))) << "the corner is cut away";
+  EXPECT_EQ(pixels.at(640, 360), kWhite);
+  EXPECT_EQ(pixels.at(445, 360), kWhite) << "the sides stay straight";
+  int partial = 0;  // along the corner's arc, pixels neither empty nor full
+  for (int y = 260; y < 310; ++y) {
+    for (int x = 440; x < 490; ++x) {
+      const int g = pixels.at(x, y).g;
+      partial += g > 20 && g < 235;
+    }
+  }
+  EXPECT_GT(partial, 40) << "a smooth edge, not a stair";
+
+  plate->SetActive(false);
+  GameObject* label = MakeUi("Label", {0, 0}, {600, 120});
+  auto* text = label->AddComponent<Text>();
+  text->text = "HUD";
+  text->fontSize = 60;
+  text->color = {0, 1, 0, 1};
+  // The rim is a dark navy, told from the black canvas by its blue.
+  const auto Dark = [](glm::u8vec4 p) { return p.b > 8 && p.g < 40; };
+  auto darkPixels = [&](const Pixels& image) {
+    int dark = 0;
+    for (int y = 300; y < 420; ++y) {
+      for (int x = 340; x < 940; ++x) dark += Dark(image.at(x, y));
+    }
+    return dark;
+  };
+  EXPECT_EQ(darkPixels(Render(1280, 720)), 0);
+  text->outline = true;
+  EXPECT_GT(darkPixels(Render(1280, 720)), 300) << "a rim round the strokes";
+}
+
 TEST_F(UiRendererTest, FillsColourTheirShareOfTheRect) {
   GameObject* bar = MakeUi("Bar", {0, 0}, {400, 100});  // 440..840 x 310..410
   Image* image = AddImage(bar, kWhite);

@@ -1,4 +1,5 @@
 #include "VehicleWorld.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/ChaseCamera.h"
 
@@ -32,6 +33,19 @@ TEST_F(ChaseCameraTest, FollowsBehindAndWidensWithSpeedUntilItsTargetIsCleared) 
   Run(1);
   EXPECT_EQ(object->transform().position(), left);
   EXPECT_EQ(chase->target(), nullptr);
+}
+
+TEST_F(ChaseCameraTest, DrawsInBeforeAWallBehindTheCarRatherThanLookThroughIt) {
+  VehicleController* car = Vehicle("Sparrow", {0, 0, 0}, 90);  // facing +X
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform().localPosition = {-3, 2, 0};
+  wall->AddComponent<BoxCollider>()->size = {0.5f, 6, 20};
+  GameObject* object = GameObject::Create("Main Camera");
+  object->AddComponent<Camera>();
+  object->AddComponent<ChaseCamera>()->SetTarget(car);
+  Run(0.5f);
+  EXPECT_GT(object->transform().position().x, -2.75f) << "in front of the wall";
+  EXPECT_LT(object->transform().position().x, car->transform().position().x) << "still behind";
 }
 
 }  // namespace

@@ -143,6 +143,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "colours": {"body": [1, 0, 0], "trim": [0, 0, 0]},
                     "body": {"length": 4, "width": 1.8, "height": 0.6, "cabinLength": 2})"),
                    "vehicles.json: /vehicles/0/body: missing field \"cabinHeight\""},
+        BadCatalog{"UnknownBodyStyle", Document(R"("name": "Sparrow", "class": "light",
+                    "colours": {"body": [1, 0, 0], "trim": [0, 0, 0]},
+                    "body": {"length": 4, "width": 1.8, "height": 0.6, "cabinLength": 2,
+                             "cabinHeight": 0.5, "style": "coupe"})"),
+                   "vehicles.json: /vehicles/0/body/style: expected one of hatchback, sedan, "
+                   "muscle, pickup, jeep, van, bus, monster, derby, bike, got \"coupe\""},
+        BadCatalog{"RacingNumberAbove99", Document(R"("name": "Sparrow", "class": "light",
+                    "colours": {"body": [1, 0, 0], "trim": [0, 0, 0]},
+                    "body": {"length": 4, "width": 1.8, "height": 0.6, "cabinLength": 2,
+                             "cabinHeight": 0.5}, "livery": {"number": 120})"),
+                   "vehicles.json: /vehicles/0/livery/number: expected a whole number from 0 "
+                   "to 99, got 120"},
         BadCatalog{"MissingPrice", GarageDocument("", kBars),
                    "vehicles.json: /vehicles/0: missing field \"price\""},
         BadCatalog{"PriceWithAFraction", GarageDocument(R"("price": 499.5)", kBars),
