@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MedianOfNine.h"
+#include "level/GameManager.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/StandardDecoders.h"
 #include "platform/core/Engine.h"
@@ -11,7 +12,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "progress/ProgressKeys.h"
-#include "scenes/LevelSceneRules.h"
 #include "scenes/VehicleGenerator.h"
 #include "support/SourceContent.h"
 
@@ -28,7 +28,7 @@ void CompileSceneFile(benchmark::State& state, const std::string& file) {
     ContentLibrary library(RINGROAD_SOURCE_CONTENT_DIR);
     AddStandardDecoders(library);
     AddVehicleGenerator(library, content.vehicles());
-    AddLevelSceneRules(library, garage);
+    library.SetFact(std::string(kGarageSizeFact), garage);
     benchmark::DoNotOptimize(library.Scene(file));
   }
 }

@@ -89,9 +89,9 @@ void GameManager::SetUp() {
     SetFarClip(325);
     const int covered = static_cast<int>(
         std::min({leveltime.size(), levelsreward.size(), levels.size(), playerpos.size(),
-                  playerroat.size(), static_cast<std::size_t>(kLastLevel + 1)}));
+                  playerroat.size(), static_cast<std::size_t>(kLevelCount)}));
     currentLevel =
-        NearestIndex(PlayerPrefs::GetInt(kLevelNo) + 15 * currentMode, covered, "LevelNo");
+        NearestIndex(PlayerPrefs::GetInt(kLevelNo) + kLevelCount * currentMode, covered, "LevelNo");
     SetActive(Map1, false);
     if (covered > 0) {
       totalTime = leveltime[currentLevel];

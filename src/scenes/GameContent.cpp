@@ -1,10 +1,12 @@
 #include "scenes/GameContent.h"
 
+#include <map>
+
+#include "level/GameManager.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/SceneFileRecipe.h"
 #include "platform/content/StandardDecoders.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/LevelSceneRules.h"
 #include "scenes/VehicleGenerator.h"
 
 namespace ringroad {
@@ -27,8 +29,17 @@ GameContent::GameContent(const std::filesystem::path& folder) : library_(folder)
   AdsConfig::Set(ads_);
   AddStandardDecoders(library_);
   AddVehicleGenerator(library_, vehicles_);
-  AddLevelSceneRules(library_, static_cast<int>(vehicles_.vehicles.size()));
-  for (const std::string& scene : BuildListFiles()) library_.Scene(scene);
+  library_.SetFact(std::string(kGarageSizeFact), static_cast<int>(vehicles_.vehicles.size()));
+  // Scenes load by name as well as by index, so one name must mean one file.
+  std::map<std::string, std::string> files;
+  for (const std::string& scene : BuildListFiles()) {
+    auto [taken, fresh] = files.emplace(library_.Scene(scene)->name, scene);
+    if (!fresh) {
+      throw ContentError(
+          (folder / "scenes" / (scene + ".json")).string(), "/name",
+          "the scene name \"" + taken->first + "\" is scenes/" + taken->second + ".json's already");
+    }
+  }
   for (const std::string& prefab : library_.FileNames("prefabs")) library_.Prefab(prefab);
 }
 
