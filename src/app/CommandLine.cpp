@@ -22,7 +22,32 @@ bool ParseNumber(std::string_view text, Number& out) {
 constexpr int kMaxOpponents = 100;
 constexpr int kLastLevel = 14;
 constexpr int kLastMode = 2;
-constexpr int kMaxVehicleIndex = 9999;
+constexpr int kFreeRoamMode = 1;
+
+// Options that ask for opposite things; the first error names both.
+std::string Contradiction(const CommandLine& options) {
+  auto both = [](const std::string& a, const std::string& b, const char* why) {
+    return a + " and " + b + " contradict each other: " + why;
+  };
+  if (options.headless && options.windowed) {
+    return both("--headless", "--windowed", "a headless run opens no window");
+  }
+  if (options.headless && !options.vsync) {
+    return both("--headless", "--no-vsync", "a headless run has no display to wait for");
+  }
+  if (options.mode == kFreeRoamMode && options.level) {
+    return both("--mode 1", "--level " + std::to_string(*options.level),
+                "free roam has no levels; give --mode 1 alone");
+  }
+  if (!options.firstScene.empty() && (options.level || options.mode)) {
+    return both(options.firstScene == "Showcase" ? "--showcase" : "--course test",
+                options.level ? "--level" : "--mode", "the game opens one of them");
+  }
+  if (options.checkContent && options.execFile) {
+    return both("--check-content", "--exec", "checking the content runs no script");
+  }
+  return {};
+}
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   ParsedCommandLine parsed;
@@ -49,6 +74,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       return true;
     };
     std::string_view text;
+    if ((arg == "--showcase" && options.firstScene == "TestCourse") ||
+        (arg == "--course" && options.firstScene == "Showcase")) {
+      parsed.error =
+          "--showcase and --course test contradict each other: the game opens one of them";
+      return parsed;
+    }
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -67,6 +98,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return parsed;
       }
       options.firstScene = "TestCourse";
+    } else if (arg == "--offline") {
+      options.offline = true;
     } else if (arg == "--no-vsync") {
       options.vsync = false;
     } else if (arg == "--windowed") {
@@ -79,6 +112,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         parsed.error = "--windowed needs WIDTHxHEIGHT, such as 1280x720, not " + std::string(text);
         return parsed;
       }
+      options.windowed = true;
       options.windowWidth = width;
       options.windowHeight = height;
     } else if (arg == "--screenshot-dir") {
@@ -96,21 +130,20 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return parsed;
       }
       options.opponents = count;
-    } else if (arg == "--level" || arg == "--mode" || arg == "--vehicle") {
+    } else if (arg == "--vehicle") {
+      // Its bound is the garage's, which only the content knows: ResolveVehicle checks it.
       if (!value(text)) return parsed;
-      // The vehicle's bound is the catalogue's, which only the content knows; main checks it.
-      const int most = arg == "--level"  ? kLastLevel
-                       : arg == "--mode" ? kLastMode
-                                         : kMaxVehicleIndex;
+      options.vehicleText = std::string(text);
+    } else if (arg == "--level" || arg == "--mode") {
+      if (!value(text)) return parsed;
+      const int most = arg == "--level" ? kLastLevel : kLastMode;
       int number;
       if (!ParseNumber(text, number) || number < 0 || number > most) {
         parsed.error = std::string(arg) + " needs a whole number from 0 to " +
                        std::to_string(most) + ", not " + std::string(text);
         return parsed;
       }
-      (arg == "--level"  ? options.level
-       : arg == "--mode" ? options.mode
-                         : options.vehicle) = number;
+      (arg == "--level" ? options.level : options.mode) = number;
     } else if (arg == "--ads") {
       if (!value(text)) return parsed;
       AdNetworkSettings scratch;
@@ -142,7 +175,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       return parsed;
     }
   }
-  if ((options.mode || options.vehicle) && !options.level && options.mode != 1) {
+  if (std::string contradiction = Contradiction(options); !contradiction.empty()) {
+    parsed.error = std::move(contradiction);
+    return parsed;
+  }
+  if ((options.mode || options.vehicleText) && !options.level && options.mode != kFreeRoamMode) {
     parsed.error = "--mode and --vehicle go with --level N (free roam, --mode 1, needs none)";
     return parsed;
   }
@@ -153,6 +190,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   return parsed;
 }
 
+std::string ResolveVehicle(CommandLine& options, int vehicleCount) {
+  if (!options.vehicleText) return {};
+  int number;
+  if (!ParseNumber(std::string_view(*options.vehicleText), number) || number < 0 ||
+      number >= vehicleCount) {
+    return "--vehicle needs a whole number from 0 to " + std::to_string(vehicleCount - 1) +
+           ", not " + *options.vehicleText;
+  }
+  options.vehicle = number;
+  return {};
+}
+
 std::string UsageText() {
   return R"(Usage: ringroad [options]
 
@@ -160,15 +209,19 @@ Ringroad is an arcade driving game: collect rings and coins, break barriers,
 knock out opponents and reach the finish before the countdown ends.
 
 Options:
-  --headless          run with no window and silent audio (needs --exec)
+  --headless          run with no window and silent audio (needs --exec); a
+                      script's run SECONDS then counts game time, not the clock
   --exec FILE         run a scenario script of console commands (in the window too)
   --windowed WxH      open a window of W by H pixels (default 1280x720)
   --no-vsync          do not wait for the display; frames are capped instead
   --showcase          open the renderer and UI showcase
   --course test       drive the test course
   --level N           play level N (0 to 14) at once, keeping the choice for next time
-  --mode M            with --level: 0 levels, 1 free roam, 2 straight from the mode panel
-  --vehicle V         with --level: the garage's vehicle V (0 for the first)
+  --mode M            with --level: 0 levels, 2 straight from the mode panel;
+                      --mode 1 alone: free roam, which has no levels
+  --vehicle V         with --level or --mode 1: the garage's vehicle V (0 for the first)
+  --offline           play as if the machine had no network (the console's net
+                      online brings it back)
   --screenshot-dir D  write screenshots to D
   --ads COMMAND       steer the simulated ads as the console's ads command does,
                       such as --ads "rewarded nofill" or --ads "length 2" (repeatable)
@@ -181,8 +234,11 @@ Options:
   --help              show this text
   --version           show the version
 
-Exit status: 0 every expect held, 1 an expect failed, 2 bad arguments,
-bad content, an unusable data folder or a script error.
+Exit status:
+  0   the game ended normally, or every expect of the script held
+  1   an expect of the script failed
+  2   bad arguments, bad content, an unusable data folder or a script error
+  70  the game stopped on a fault in its own code
 )";
 }
 

@@ -22,9 +22,13 @@ struct CommandLine {
   // A level to play at once; the choices are stored as the menu would store them.
   std::optional<int> level;
   std::optional<int> mode;
-  std::optional<int> vehicle;
+  std::optional<int> vehicle;  // set by ResolveVehicle from vehicleText
+  std::optional<std::string> vehicleText;
+  // The network counts as missing, as the console's `net offline` says, until `net online`.
+  bool offline = false;
   // The scene the game opens with, by name; empty for the game's own first scene.
   std::string firstScene;
+  bool windowed = false;  // --windowed was given
   int windowWidth = 1280;
   int windowHeight = 720;
   bool vsync = true;
@@ -39,6 +43,8 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+// Checks --vehicle against the garage, whose size only the content knows; empty when it fits.
+std::string ResolveVehicle(CommandLine& options, int vehicleCount);
 std::string UsageText();
 std::string VersionText();
 

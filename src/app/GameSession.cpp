@@ -6,6 +6,7 @@
 #include "platform/ads_sdk/FullScreenAdScreen.h"
 #include "platform/ads_sdk/SimulatedAdNetwork.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/device/Device.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/video_network/VideoNetwork.h"
@@ -28,6 +29,7 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   physics_ = std::make_unique<PhysicsWorld>();
   engine_->AddSystem(physics_.get());
   engine_->AddSystem(&animators_);
+  if (options.offline) Device::OverrideReachable(false);
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   OpponentSpawner::count = options.opponents;
   content.AddScenesToBuild();

@@ -126,7 +126,11 @@ int RunWindowed(const CommandLine& options, GameSession& session) {
     WindowEvents events;
     window.PumpEvents(events);
     if (events.quitRequested || Application::quitRequested()) break;
-    if (events.focusLost && !script && !WaitForFocus(window, engine, mixer.get())) break;
+    // Behind a full-screen ad the game is in the background already; the ad runs on its clock.
+    if (events.focusLost && !script && !session.inBackground() &&
+        !WaitForFocus(window, engine, mixer.get())) {
+      break;
+    }
     if (script && scriptFrames == 0) {
       const ScriptRunner::Step step = script->Next(console);
       if (step.finished) {

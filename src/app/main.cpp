@@ -44,7 +44,7 @@ int Main(int argc, char** argv) {
     std::cerr << "ringroad: " << parsed.error << '\n';
     return kUsageError;
   }
-  const CommandLine& options = parsed.options;
+  CommandLine options = parsed.options;
   if (options.help) {
     std::cout << UsageText();
     return 0;
@@ -66,10 +66,10 @@ int Main(int argc, char** argv) {
     std::cerr << "ringroad: bad content: " << Printable(error.what(), 600) << '\n';
     return kUsageError;
   }
-  if (const int vehicles = static_cast<int>(content->vehicles().vehicles.size());
-      options.vehicle && *options.vehicle >= vehicles) {
-    std::cerr << "ringroad: --vehicle needs a garage index from 0 to " << vehicles - 1 << ", not "
-              << *options.vehicle << '\n';
+  if (const std::string error =
+          ResolveVehicle(options, static_cast<int>(content->vehicles().vehicles.size()));
+      !error.empty()) {
+    std::cerr << "ringroad: " << error << '\n';
     return kUsageError;
   }
   if (options.checkContent) {

@@ -1,5 +1,7 @@
 #include "frontend/Sceneswitch.h"
 
+#include "ads/AdsMediatorManagerTq.h"
+#include "frontend/SceneLoading.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -13,12 +15,15 @@ void Sceneswitch::Reflect(ClassBuilder<Sceneswitch>& reg) {
 }
 
 void Sceneswitch::Start() {
+  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) {
+    mediator->HideRectBanner();
+  }
   Analytics::Initialize();
   Invoke("LoadScene", static_cast<float>(time));
 }
 
 void Sceneswitch::LoadScene() {
-  SceneManager::LoadSceneAsync(kMenuScene);
+  LoadSceneBehindBar(kMenuScene);
   Log::Info("Load Scene");
 }
 

@@ -148,7 +148,6 @@ class GameManager : public Component {
   void UnlockNextLevel();
   void ApplySoundSetting();
   static void Click();
-  static void RequestRewardedVideo();
   Sequence SuccessSequence();
   Sequence FailureSequence();
   Sequence CountUp(int moneyAdd);

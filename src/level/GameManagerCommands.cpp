@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/AdsMediatorManagerTq.h"
-#include "ads/VideoAdsNetwork.h"
+#include "ads/RewardedVideoRequest.h"
 #include "level/GameManager.h"
 #include "level/GlobalConstant.h"
 #include "platform/audio/AudioListener.h"
@@ -127,14 +127,6 @@ void GameManager::OnEnable() {
     mediator->showBanner();
     mediator->HideRectBanner();
   }
-}
-
-// The mediator's networks first, the second network's when they had nothing to show; the
-// reward comes back later through the route set before asking.
-void GameManager::RequestRewardedVideo() {
-  AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get();
-  if (mediator && mediator->playRewardedVideo()) return;
-  if (VideoAdsNetwork* network = VideoAdsNetwork::Instance.Get()) network->ShowRewarded();
 }
 
 void GameManager::DoubleReward() {

@@ -31,6 +31,7 @@ inline constexpr std::string_view kRateUs = "Rate US";
 // Values of `Mode`: the levels, free roam, and a level started straight from the mode panel.
 inline constexpr int kLevelsMode = 0;
 inline constexpr int kFreeRoamMode = 1;
+inline constexpr int kDirectLevelMode = 2;
 // Scenes by build index, as `Sceneno` records where the player is.
 inline constexpr int kLoaderScene = 0;
 inline constexpr int kMenuScene = 1;

@@ -7,6 +7,7 @@
 #include "platform/content/SceneFileRecipe.h"
 #include "platform/content/StandardDecoders.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/Application.h"
 #include "scenes/VehicleGenerator.h"
 
 namespace ringroad {
@@ -27,6 +28,9 @@ GameContent::GameContent(const std::filesystem::path& folder) : library_(folder)
   ads_ = LoadAdsConfig(folder / "ads.json");
   // Components made from here on start from this build's ad units.
   AdsConfig::Set(ads_);
+  links_ = LoadLinks(folder / "links.json");
+  Links::Set(links_);
+  Application::marketWebPage = links_.marketWebPage;
   AddStandardDecoders(library_);
   AddVehicleGenerator(library_, vehicles_);
   library_.SetFact(std::string(kGarageSizeFact), static_cast<int>(vehicles_.vehicles.size()));

@@ -7,6 +7,7 @@
 #include "ads/AdsConfig.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "services/Links.h"
 
 namespace ringroad {
 
@@ -14,8 +15,8 @@ namespace ringroad {
 const std::vector<std::string>& BuildListFiles();
 
 // Everything the game reads from its content folder, checked before any scene runs: the vehicle
-// catalogue, every scene of the build list and every prefab. Throws ContentError at the first
-// fault, naming the file and where in it.
+// catalogue, the ads and links files, every scene of the build list and every prefab. Throws
+// ContentError at the first fault, naming the file and where in it.
 class GameContent {
  public:
   explicit GameContent(const std::filesystem::path& folder);
@@ -25,6 +26,7 @@ class GameContent {
   ContentLibrary& library() { return library_; }
   const VehicleCatalog& vehicles() const { return vehicles_; }
   const AdsConfig& ads() const { return ads_; }
+  const Links& links() const { return links_; }
   int sceneCount() const { return static_cast<int>(BuildListFiles().size()); }
   int prefabCount() const { return static_cast<int>(library_.FileNames("prefabs").size()); }
 
@@ -34,6 +36,7 @@ class GameContent {
  private:
   VehicleCatalog vehicles_;
   AdsConfig ads_;
+  Links links_;
   ContentLibrary library_;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/minimap/MinimapClasses.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/render/RenderClasses.h"
+#include "platform/review/ReviewClasses.h"
 #include "platform/ui/UiClasses.h"
 #include "platform/vehicle/VehicleClasses.h"
 #include "samples/SampleClasses.h"
@@ -30,6 +31,7 @@ void RegisterGameClasses() {
   RegisterUiClasses();
   RegisterVehicleClasses();
   RegisterMinimapClasses();
+  RegisterReviewClasses();
   RegisterSampleClasses();
   RegisterLevelClasses();
   RegisterCourseClasses();

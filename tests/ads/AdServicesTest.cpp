@@ -7,6 +7,7 @@
 #include "ads/Adscaller_Vantor.h"
 #include "ads/VideoAdsNetwork.h"
 #include "ads/bannerhide.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/content/ContentError.h"
 #include "support/TempDir.h"
 
@@ -148,6 +149,20 @@ TEST_F(AdServices, OverlayPanelsSwapTheBannerForTheMediumRectangle) {
   EXPECT_FALSE(mediator->bannerHandlers[0]->bannerView);
   mediator->bannerHandlers[0]->RequestBanner();
   EXPECT_TRUE(mediator->bannerHandlers[0]->bannerView);
+}
+
+TEST_F(AdServices, AFullScreenAdClosesByItsControlOnlyAndOneAtATime) {
+  CanvasScaler::SetScreenSize({1280, 720});
+  bool watched = true;
+  ASSERT_TRUE(FullScreenAdScreen::Begin(
+      {AdFormat::kRewarded, "unit", true, [&watched](bool toEnd) { watched = toEnd; }}));
+  EXPECT_FALSE(FullScreenAdScreen::Begin({AdFormat::kInterstitial, "other", false, {}}));
+  EXPECT_FALSE(FullScreenAdScreen::PressAt({640, 360}));  // the middle of the ad
+  EXPECT_TRUE(FullScreenAdScreen::showing());
+  EXPECT_TRUE(FullScreenAdScreen::PressAt({1150, 660}));  // the skip control, top right
+  Run(0.05f);
+  EXPECT_FALSE(FullScreenAdScreen::showing());
+  EXPECT_FALSE(watched);
 }
 
 struct BadAdsFile {

@@ -29,6 +29,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
   EXPECT_EQ(parsed.options.seed, 42u);
   EXPECT_FLOAT_EQ(parsed.options.frameSeconds, 0.02f);
+  EXPECT_FALSE(parsed.options.offline);
+  EXPECT_TRUE(Parse({"--offline"}).options.offline);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
@@ -44,6 +46,22 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--dt", "0"}, "--dt needs seconds above 0"},
       {{"--dt", "2"}, "--dt needs seconds above 0"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--ads", "delay -1"}, "--ads \"delay -1\": ads delay takes seconds from 0 to 60"},
+      {{"--ads", "length 1e9"}, "ads length takes seconds from 0 to 120, not 1e9"},
+      {{"--ads", "video nofill"}, "unknown ad format video"},
+      {{"--ads"}, "--ads needs a value"},
+      {{"--headless", "--exec", "a", "--windowed", "800x600"},
+       "--headless and --windowed contradict each other"},
+      {{"--windowed", "800x600", "--headless", "--exec", "a"},
+       "--headless and --windowed contradict each other"},
+      {{"--headless", "--exec", "a", "--no-vsync"}, "--headless and --no-vsync contradict"},
+      {{"--mode", "1", "--level", "5"}, "--mode 1 and --level 5 contradict each other"},
+      {{"--level", "5", "--mode", "1"}, "--mode 1 and --level 5 contradict each other"},
+      {{"--showcase", "--course", "test"}, "--showcase and --course test contradict"},
+      {{"--course", "test", "--showcase"}, "--showcase and --course test contradict"},
+      {{"--showcase", "--level", "2"}, "--showcase and --level contradict"},
+      {{"--check-content", "--exec", "a"}, "--check-content and --exec contradict"},
+      {{"--vehicle", "3"}, "--mode and --vehicle go with --level N"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
@@ -75,6 +93,9 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
   std::ofstream(folder + "/huge.scenario") << std::string(ScriptRunner::kMaxScriptBytes + 1, '#');
   std::ofstream(folder + "/long-line.scenario")
       << "frames 1\n# " << std::string(Console::kMaxLineBytes, 'x') << "\n";
+  WriteFile(
+      temp.path() / "offline.scenario",
+      "expect Device.networkReachable false\nnet online\nexpect Device.networkReachable true\n");
   std::ofstream(folder + "/raw-bytes.scenario") << "\x1b[31mteleport\n";
   std::ofstream(folder + "/long-word.scenario") << std::string(3000, 'w') << "\n";
   const std::string data = " --data-dir " + folder + "/data";
@@ -85,6 +106,11 @@ TEST(ProgramTest, ExitStatusesTellWhatHappened) {
   } cases[] = {
       {"--version", 0, "ringroad 0.1.0"},
       {"--help", 0, "Usage: ringroad"},
+      {"--help", 0, "  70  "},
+      {"--headless --offline --exec " + folder + "/offline.scenario" + data, 0, ""},
+      {"--level 0 --vehicle -1" + data, 2, "--vehicle needs a whole number from 0 to 28, not -1"},
+      {"--level 0 --vehicle 29" + data, 2, "--vehicle needs a whole number from 0 to 28, not 29"},
+      {"--level 0 --vehicle two" + data, 2, "--vehicle needs a whole number from 0 to 28, not two"},
       {"--bogus", 2, "unknown option --bogus"},
       {"--headless --exec " + folder + "/ok.scenario --data-dir " + folder + "/data", 0, ""},
       {"--headless --exec " + folder + "/missing.scenario --data-dir " + folder + "/data", 2,

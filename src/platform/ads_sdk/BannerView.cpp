@@ -83,7 +83,7 @@ void BannerView::BuildView() {
   const bool tall = size_.height >= 200;
   AdCanvas::AddText(view, "Label",
                     "Simulated " + size_.name + " ad" + (tall ? "\n" : " - ") + adUnitId_,
-                    tall ? 20 : 12, {0.5f, 0.5f},
+                    12, {0.5f, 0.5f},
                     {fullWidth ? 1000.0f : static_cast<float>(size_.width) - 8,
                      static_cast<float>(size_.height) - 4},
                     {0.15f, 0.15f, 0.2f, 1});

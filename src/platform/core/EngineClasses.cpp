@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/device/Application.h"
+#include "platform/device/Device.h"
 #include "platform/time/Time.h"
 
 namespace ringroad {
@@ -20,6 +21,11 @@ void RegisterEngineClasses() {
   registry.RegisterStatic("Application", [](ClassBuilder<void>& reg) {
     reg.StaticField("targetFrameRate", &Application::targetFrameRate);
     reg.StaticField("identifier", &Application::identifier);
+  });
+  // Read-only: scripts steer the device with the console's `net` and `device` commands.
+  registry.RegisterStatic("Device", [](ClassBuilder<void>& reg) {
+    reg.StaticProperty<bool>("networkReachable", &Device::IsNetworkReachable, {});
+    reg.StaticProperty<int>("systemMemorySize", &Device::systemMemorySize, {});
   });
 }
 

@@ -37,7 +37,7 @@ bool SpawnXdgOpen(const std::string& url) {
 }  // namespace
 
 bool Application::OpenURL(std::string_view url) {
-  const std::string link = DesktopLinkFor(url);
+  const std::string link = DesktopLinkFor(url, marketWebPage);
   if (link.empty()) return false;
   if (Opener()) return Opener()(link);
   return SpawnXdgOpen(link);

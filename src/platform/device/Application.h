@@ -13,6 +13,9 @@ class Application {
   static inline std::string identifier = "com.ringroad.game";
   // A wish for the window loop; headless runs step at their fixed frame duration.
   static inline int targetFrameRate = -1;
+  // Where a desktop opens store links, from the game's content; store links are refused until
+  // it is known.
+  static inline std::string marketWebPage;
 
   // Opens http, https and market links with the desktop's handler; any other scheme is refused.
   static bool OpenURL(std::string_view url);

@@ -5,6 +5,8 @@
 namespace ringroad {
 namespace {
 
+constexpr std::string_view kMarket = "market://details?id=";
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
@@ -13,15 +15,26 @@ bool HasOnlyLinkCharacters(std::string_view url) {
   return std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
 }
 
+bool IsStoreLink(std::string_view url) {
+  return StartsWith(url, kMarket) && url.size() > kMarket.size() && HasOnlyLinkCharacters(url);
+}
+
 }  // namespace
 
-std::string DesktopLinkFor(std::string_view url) {
-  if (url.empty() || !HasOnlyLinkCharacters(url)) return {};
-  if (StartsWith(url, "https://") || StartsWith(url, "http://")) return std::string(url);
-  constexpr std::string_view kMarket = "market://details?id=";
-  if (StartsWith(url, kMarket) && url.size() > kMarket.size()) {
-    return "https://play.google.com/store/apps/details?id=" +
-           std::string(url.substr(kMarket.size()));
+bool IsWebLink(std::string_view url) {
+  const bool web = (StartsWith(url, "https://") && url.size() > 8) ||
+                   (StartsWith(url, "http://") && url.size() > 7);
+  return web && HasOnlyLinkCharacters(url);
+}
+
+bool IsOpenableLink(std::string_view url) {
+  return IsWebLink(url) || IsStoreLink(url);
+}
+
+std::string DesktopLinkFor(std::string_view url, std::string_view marketWebPage) {
+  if (IsWebLink(url)) return std::string(url);
+  if (IsStoreLink(url) && IsWebLink(marketWebPage)) {
+    return std::string(marketWebPage) + std::string(url.substr(kMarket.size()));
   }
   return {};
 }

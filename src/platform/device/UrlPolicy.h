@@ -5,8 +5,14 @@
 
 namespace ringroad {
 
-// The link a desktop can open for a URL the game asks for: http and https as they are, a market
-// link as the store's web page; empty for every other scheme or a malformed link.
-std::string DesktopLinkFor(std::string_view url);
+// An http or https address of printable characters without blanks.
+bool IsWebLink(std::string_view url);
+// A web link or a store link ("market://details?id=" and an identifier).
+bool IsOpenableLink(std::string_view url);
+
+// The link a desktop can open for a URL the game asks for: a web link as it is, a store link as
+// `marketWebPage` followed by the app's identifier; empty for every other link, and for store
+// links while no web page for them is known.
+std::string DesktopLinkFor(std::string_view url, std::string_view marketWebPage);
 
 }  // namespace ringroad

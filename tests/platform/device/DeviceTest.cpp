@@ -15,6 +15,7 @@ class DeviceTest : public ::testing::Test {
   void TearDown() override {
     Device::Reset();
     Application::SetUrlOpener({});
+    Application::marketWebPage.clear();
   }
 };
 
@@ -37,6 +38,9 @@ TEST_F(DeviceTest, OpenUrlHandsOnlyAllowedLinksToTheOpener) {
     opened.push_back(link);
     return true;
   });
+  EXPECT_FALSE(Application::OpenURL("market://details?id=com.ringroad.game"))
+      << "no web page for store links is known yet";
+  Application::marketWebPage = "https://play.google.com/store/apps/details?id=";
   EXPECT_TRUE(Application::OpenURL("market://details?id=com.ringroad.game"));
   EXPECT_TRUE(Application::OpenURL("https://example.com"));
   EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));

@@ -19,10 +19,12 @@ void PrintTo(const UrlCase& row, std::ostream* out) {
   *out << row.name;
 }
 
+constexpr std::string_view kStoreWebPage = "https://store.example/apps/details?id=";
+
 class UrlPolicyTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(UrlPolicyTest, GivesTheLinkADesktopMayOpen) {
-  EXPECT_EQ(DesktopLinkFor(GetParam().url), GetParam().link)
+  EXPECT_EQ(DesktopLinkFor(GetParam().url, kStoreWebPage), GetParam().link)
       << "for " << ::testing::PrintToString(GetParam().url);
 }
 
@@ -33,9 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"HttpWithAQueryPassesUnchanged", "http://example.com/a?b=c&d=e",
                               "http://example.com/a?b=c&d=e"},
                       UrlCase{"StoreLinkBecomesItsWebPage", "market://details?id=com.ringroad.game",
-                              "https://play.google.com/store/apps/details?id=com.ringroad.game"},
+                              "https://store.example/apps/details?id=com.ringroad.game"},
                       UrlCase{"StoreLinkWithoutAnIdIsRefused", "market://details?id=", ""},
                       UrlCase{"StoreSearchIsRefused", "market://search?q=cars", ""},
+                      UrlCase{"SchemeAloneIsRefused", "https://", ""},
                       UrlCase{"FileIsRefused", "file:///etc/passwd", ""},
                       UrlCase{"ScriptIsRefused", "javascript:alert(1)", ""},
                       UrlCase{"FtpIsRefused", "ftp://example.com", ""},
@@ -49,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"LeadingBlankIsRefused", " https://example.com", ""},
                       UrlCase{"LeadingDashIsRefused", "-https://example.com", ""}),
     CaseName());
+
+TEST(UrlPolicy, StoreLinksWaitForTheirWebPage) {
+  EXPECT_EQ(DesktopLinkFor("market://details?id=a.b", ""), "");
+  EXPECT_EQ(DesktopLinkFor("market://details?id=a.b", "file:///store?id="), "");
+  EXPECT_EQ(DesktopLinkFor("https://example.com", ""), "https://example.com");
+}
 
 }  // namespace
 }  // namespace ringroad
