@@ -439,12 +439,12 @@ class Compiler {
       if (std::optional<ComponentExpansion> expansion = (*expander)(entry)) {
         if (!expansion->error.empty()) Fail(pointer, expansion->error);
         synthesized_.push_back(std::make_unique<json>(std::move(expansion->entry)));
-        const json& taken = *synthesized_.back();
+        Component(*synthesized_.back(), pointer, index, joining, scope, added);
         for (auto& [implied, below] : expansion->implied) {
           synthesized_.push_back(std::make_unique<json>(std::move(implied)));
           Component(*synthesized_.back(), pointer + below, index, Joining::kNew, scope, true);
         }
-        return Component(taken, pointer, index, joining, scope, added);
+        return;
       }
     }
     NodeTemplate& node = result_.nodes[index];
