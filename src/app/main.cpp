@@ -18,6 +18,16 @@
 namespace ringroad {
 namespace {
 
+// A content error's reason comes last, after the chain of placements that led to it; a long
+// chain is cut in the middle so the reason is still shown.
+std::string ContentErrorText(std::string_view what) {
+  constexpr std::size_t kHead = 200;
+  constexpr std::size_t kTail = 400;
+  if (what.size() <= kHead + kTail) return Printable(what, kHead + kTail);
+  return Printable(what.substr(0, kHead), kHead) + " ... " +
+         Printable(what.substr(what.size() - kTail), kTail);
+}
+
 constexpr int kUsageError = 2;
 // A fault in the game's own code, caught before it could do harm.
 constexpr int kInternalError = 70;
@@ -63,7 +73,7 @@ int Main(int argc, char** argv) {
   try {
     content = std::make_unique<GameContent>(std::get<std::filesystem::path>(contentFolder));
   } catch (const ContentError& error) {
-    std::cerr << "ringroad: bad content: " << Printable(error.what(), 600) << '\n';
+    std::cerr << "ringroad: bad content: " << ContentErrorText(error.what()) << '\n';
     return kUsageError;
   }
   if (const std::string error =
