@@ -13,6 +13,8 @@
 #include "platform/core/PrintableText.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/PrefsError.h"
+#include "samples/SampleClasses.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace ringroad {
@@ -64,6 +66,7 @@ int Main(int argc, char** argv) {
     return 0;
   }
   RegisterGameClasses();
+  RegisterSampleClasses();
   const auto contentFolder = FindContentFolder(options.contentDir);
   if (auto* error = std::get_if<std::string>(&contentFolder)) {
     std::cerr << "ringroad: " << *error << '\n';
@@ -71,7 +74,11 @@ int Main(int argc, char** argv) {
   }
   std::unique_ptr<GameContent> content;
   try {
-    content = std::make_unique<GameContent>(std::get<std::filesystem::path>(contentFolder));
+    // The samples run from the same program; the test course stands as many opponents as asked.
+    content = std::make_unique<GameContent>(
+        std::get<std::filesystem::path>(contentFolder),
+        ContentExtras{SampleSceneFiles(),
+                      {{"OpponentSpawner", "count", Value(options.opponents)}}});
   } catch (const ContentError& error) {
     std::cerr << "ringroad: bad content: " << ContentErrorText(error.what()) << '\n';
     return kUsageError;

@@ -13,14 +13,15 @@
 namespace ringroad {
 
 const std::vector<std::string>& BuildListFiles() {
-  // 0 the loader, 1 the menu, 2 the level: the game's contract. The engine's sample scenes
-  // follow, loadable by name.
-  static const std::vector<std::string> files{"loader", "menu",     "level",
-                                              "demo",   "showcase", "test-course"};
+  // The game's contract with the progress keys' scene indices.
+  static const std::vector<std::string> files{"loader", "menu", "level"};
   return files;
 }
 
-GameContent::GameContent(const std::filesystem::path& folder) : library_(folder) {
+GameContent::GameContent(const std::filesystem::path& folder, ContentExtras extras)
+    : library_(folder), sceneFiles_(BuildListFiles()) {
+  sceneFiles_.insert(sceneFiles_.end(), extras.scenes.begin(), extras.scenes.end());
+  for (FieldOverride& override : extras.overrides) library_.AddOverride(std::move(override));
   const std::filesystem::path catalogPath = folder / "vehicles.json";
   VehicleCatalogResult catalog = LoadVehicleCatalog(catalogPath.string());
   if (!catalog.ok()) throw ContentError(catalogPath.string(), "", catalog.error);
@@ -36,7 +37,7 @@ GameContent::GameContent(const std::filesystem::path& folder) : library_(folder)
   library_.SetFact(std::string(kGarageSizeFact), static_cast<int>(vehicles_.vehicles.size()));
   // Scenes load by name as well as by index, so one name must mean one file.
   std::map<std::string, std::string> files;
-  for (const std::string& scene : BuildListFiles()) {
+  for (const std::string& scene : sceneFiles_) {
     auto [taken, fresh] = files.emplace(library_.Scene(scene)->name, scene);
     if (!fresh) {
       throw ContentError(
@@ -48,7 +49,7 @@ GameContent::GameContent(const std::filesystem::path& folder) : library_(folder)
 }
 
 void GameContent::AddScenesToBuild() {
-  for (const std::string& scene : BuildListFiles()) {
+  for (const std::string& scene : sceneFiles_) {
     SceneManager::AddToBuild(SceneFileRecipe(library_.Scene(scene)));
   }
 }

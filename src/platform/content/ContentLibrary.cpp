@@ -114,6 +114,10 @@ void ContentLibrary::SetFact(std::string name, int value) {
   facts_.insert_or_assign(std::move(name), value);
 }
 
+void ContentLibrary::AddOverride(FieldOverride override) {
+  overrides_.push_back(std::move(override));
+}
+
 void ContentLibrary::ApplyRules(const SceneTemplate& compiled) const {
   for (const NodeTemplate& node : compiled.nodes) {
     for (const ComponentTemplate& component : node.components) {

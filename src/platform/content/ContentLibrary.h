@@ -41,6 +41,14 @@ struct ComponentExpansion {
 // Nothing when the entry is to be taken as written.
 using ComponentExpander = std::function<std::optional<ComponentExpansion>(const nlohmann::json&)>;
 
+// A value the program gives a field of every component of a class in every file, after what
+// the files say, such as a count the command line asks for.
+struct FieldOverride {
+  std::string className;
+  std::string field;
+  Value value;
+};
+
 // The content folder: scene files under scenes/, templates under prefabs/, each compiled once
 // and kept. Every error is a ContentError naming the file and the JSON pointer.
 class ContentLibrary {
@@ -59,6 +67,9 @@ class ContentLibrary {
   void AddRule(std::string className, ComponentRule rule);
   // A number of the game that rules check content against, such as the size of the garage.
   void SetFact(std::string name, int value);
+  // Applied to every file compiled from then on; held to the field's type and range.
+  void AddOverride(FieldOverride override);
+  const std::vector<FieldOverride>& overrides() const { return overrides_; }
 
   // scenes/NAME.json and prefabs/NAME.json.
   std::shared_ptr<const SceneTemplate> Scene(const std::string& name);
@@ -82,6 +93,7 @@ class ContentLibrary {
   std::map<std::string, ComponentExpander, std::less<>> expanders_;
   std::multimap<std::string, ComponentRule, std::less<>> rules_;
   std::map<std::string, int, std::less<>> facts_;
+  std::vector<FieldOverride> overrides_;
   std::map<std::string, std::shared_ptr<const SceneTemplate>> compiled_;
   std::map<std::string, std::shared_ptr<const LazyResource>> resources_;  // by kind and text
   std::vector<std::string> compiling_;  // prefabs being compiled, to refuse cycles

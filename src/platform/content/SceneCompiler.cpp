@@ -561,10 +561,29 @@ class Compiler {
   void Finish() {
     // Overrides come after the template's own settings, so they win.
     for (const PendingFields& pending : pending_) Fields(pending);
+    for (const FieldOverride& override : library_.overrides()) Override(override);
     if (!isPrefab_)
       ForEachSceneRef(result_.nodes, 0, [&](SceneRef& ref, TemplateValue& value) {
         value.data = ResolveSceneRef(ref);
       });
+  }
+
+  void Override(const FieldOverride& override) {
+    for (NodeTemplate& node : result_.nodes) {
+      for (ComponentTemplate& component : node.components) {
+        if (component.info->name != override.className) continue;
+        const FieldInfo* field = component.info->FindField(override.field);
+        Value value;
+        if (!field || !field->set || !ConvertValue(override.value, field->type(), value)) {
+          Fail(component.pointer, "the program cannot set " + override.className + "." +
+                                      override.field + " to " + FormatValue(override.value));
+        }
+        if (std::string error = field->range.Check(value); !error.empty()) {
+          Fail(component.pointer, override.className + "." + override.field + ": " + error);
+        }
+        component.fields.push_back({field, {value}, component.pointer});
+      }
+    }
   }
 
   // A reference a placed prefab left to this scene.
