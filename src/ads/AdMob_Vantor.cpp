@@ -1,20 +1,11 @@
 #include "ads/AdMob_Vantor.h"
 
-#include "ads/AdsMediatorManagerTq.h"
+#include "ads/WithMediator.h"
 #include "platform/ads_sdk/MobileAds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 
 namespace ringroad {
-namespace {
-
-template <class Operation>
-void OnMediator(Operation operation) {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) operation(*mediator);
-}
-
-}  // namespace
-
 void AdMob_Vantor::Reflect(ClassBuilder<AdMob_Vantor>& reg) {
   reg.StaticMethod("ShowInterstitial", &AdMob_Vantor::ShowInterstitial);
   reg.StaticMethod("ShowBanner", &AdMob_Vantor::ShowBanner);
@@ -32,32 +23,32 @@ void AdMob_Vantor::Awake() {
 }
 
 void AdMob_Vantor::ShowInterstitial() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.showInterstitial(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.showInterstitial(); });
 }
 
 void AdMob_Vantor::ShowBanner() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.showBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.showBanner(); });
 }
 
 void AdMob_Vantor::HideBanner() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.hideBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.hideBanner(); });
 }
 
 // Banners are only hidden: the mediator keeps its views for the next screen.
 void AdMob_Vantor::DestroyBanner() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.hideBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.hideBanner(); });
 }
 
 void AdMob_Vantor::ShowRectBanner() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.ShowRectBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.ShowRectBanner(); });
 }
 
 void AdMob_Vantor::HideRectBanner() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.HideRectBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.HideRectBanner(); });
 }
 
 void AdMob_Vantor::ShowRewardedAdmob() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.playRewardedVideo(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.playRewardedVideo(); });
 }
 
 }  // namespace ringroad

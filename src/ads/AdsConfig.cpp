@@ -1,9 +1,11 @@
 #include "ads/AdsConfig.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
-#include "platform/content/ContentError.h"
 #include "platform/content/JsonFile.h"
+#include "platform/content/SettingsFileReader.h"
 
 namespace ringroad {
 namespace {
@@ -13,89 +15,58 @@ using nlohmann::json;
 constexpr std::size_t kMaxUnitsPerFormat = 8;
 constexpr std::size_t kMaxIdentifierBytes = 200;
 
-struct Reader {
-  std::string file;
-
-  [[noreturn]] void Fail(const std::string& pointer, const std::string& what) const {
-    throw ContentError(file, pointer, what);
+// Printable ASCII without blanks, as ad units and placement names are.
+std::string Identifier(const SettingsFileReader& read, const json& value,
+                       const std::string& pointer) {
+  std::string text = read.Text(value, pointer, kMaxIdentifierBytes);
+  const bool printable =
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x21 && c <= 0x7e; });
+  if (text.empty() || !printable) {
+    read.Fail(pointer, "expected 1 to " + std::to_string(kMaxIdentifierBytes) +
+                           " printable characters without blanks");
   }
+  return text;
+}
 
-  void OnlyKeys(const json& object, const std::string& pointer,
-                std::initializer_list<std::string_view> keys) const {
-    if (!object.is_object()) Fail(pointer.empty() ? "/" : pointer, "expected an object");
-    for (const auto& [key, value] : object.items()) {
-      if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-        Fail(pointer + "/" + key, "unknown key");
-      }
-    }
+std::vector<std::string> Units(const SettingsFileReader& read, const json& value,
+                               const std::string& pointer) {
+  if (!value.is_array() || value.empty() || value.size() > kMaxUnitsPerFormat) {
+    read.Fail(pointer,
+              "expected a list of 1 to " + std::to_string(kMaxUnitsPerFormat) + " ad units");
   }
+  std::vector<std::string> units;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    units.push_back(Identifier(read, value[i], pointer + "/" + std::to_string(i)));
+  }
+  return units;
+}
 
-  const json& At(const json& object, const std::string& pointer, const char* key) const {
-    const auto it = object.find(key);
-    if (it == object.end()) Fail(pointer, std::string("missing \"") + key + "\"");
-    return *it;
+void ReadFormat(const SettingsFileReader& read, const json& value, const std::string& pointer,
+                FormatSettings& format) {
+  read.OnlyKeys(value, pointer, {"fill", "loadDelay", "showLength"});
+  if (value.contains("fill")) format.fillRate = read.Number(value["fill"], pointer + "/fill", 0, 1);
+  if (value.contains("loadDelay")) {
+    format.loadDelay = read.Number(value["loadDelay"], pointer + "/loadDelay", 0,
+                                   AdNetworkSettings::kMaxLoadDelay);
   }
+  if (value.contains("showLength")) {
+    format.showLength = read.Number(value["showLength"], pointer + "/showLength", 0,
+                                    AdNetworkSettings::kMaxShowLength);
+  }
+}
 
-  // Printable ASCII, as ad units and placement names are.
-  std::string Identifier(const json& value, const std::string& pointer) const {
-    if (!value.is_string()) Fail(pointer, "expected a string");
-    const std::string text = value.get<std::string>();
-    if (text.empty() || text.size() > kMaxIdentifierBytes) {
-      Fail(pointer, "expected 1 to " + std::to_string(kMaxIdentifierBytes) + " characters");
-    }
-    for (char c : text) {
-      if (c < 0x21 || c > 0x7e) Fail(pointer, "expected printable characters without blanks");
-    }
-    return text;
+void ReadNetwork(const SettingsFileReader& read, const json& value, AdNetworkSettings& network) {
+  read.OnlyKeys(
+      value, "/network",
+      {"banner", "rect", "interstitial", "rewarded", "appopen", "second", "rewardCompletes"});
+  for (std::size_t i = 0; i < kAdFormatCount; ++i) {
+    const std::string name(kAdFormatNames[i]);
+    if (value.contains(name)) ReadFormat(read, value[name], "/network/" + name, network.formats[i]);
   }
-
-  std::vector<std::string> Units(const json& value, const std::string& pointer) const {
-    if (!value.is_array() || value.empty() || value.size() > kMaxUnitsPerFormat) {
-      Fail(pointer, "expected a list of 1 to " + std::to_string(kMaxUnitsPerFormat) + " ad units");
-    }
-    std::vector<std::string> units;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      units.push_back(Identifier(value[i], pointer + "/" + std::to_string(i)));
-    }
-    return units;
+  if (value.contains("rewardCompletes")) {
+    network.rewardCompletes = read.Flag(value["rewardCompletes"], "/network/rewardCompletes");
   }
-
-  float Number(const json& value, const std::string& pointer, float max) const {
-    if (!value.is_number() || !(value.get<double>() >= 0) || value.get<double>() > max) {
-      Fail(pointer, "expected a number from 0 to " + json(max).dump());
-    }
-    return value.get<float>();
-  }
-
-  void Format(const json& value, const std::string& pointer, FormatSettings& format) const {
-    OnlyKeys(value, pointer, {"fill", "loadDelay", "showLength"});
-    if (value.contains("fill")) format.fillRate = Number(value["fill"], pointer + "/fill", 1);
-    if (value.contains("loadDelay")) {
-      format.loadDelay =
-          Number(value["loadDelay"], pointer + "/loadDelay", AdNetworkSettings::kMaxLoadDelay);
-    }
-    if (value.contains("showLength")) {
-      format.showLength =
-          Number(value["showLength"], pointer + "/showLength", AdNetworkSettings::kMaxShowLength);
-    }
-  }
-
-  void Network(const json& value, AdNetworkSettings& network) const {
-    OnlyKeys(
-        value, "/network",
-        {"banner", "rect", "interstitial", "rewarded", "appopen", "second", "rewardCompletes"});
-    for (std::size_t i = 0; i < kAdFormatCount; ++i) {
-      const std::string name(kAdFormatNames[i]);
-      if (value.contains(name)) Format(value[name], "/network/" + name, network.formats[i]);
-    }
-    if (value.contains("rewardCompletes")) {
-      if (!value["rewardCompletes"].is_boolean()) {
-        Fail("/network/rewardCompletes", "expected true or false");
-      }
-      network.rewardCompletes = value["rewardCompletes"].get<bool>();
-    }
-  }
-};
+}
 
 AdsConfig& Stored() {
   static AdsConfig config;
@@ -114,29 +85,27 @@ void AdsConfig::Set(AdsConfig config) {
 
 AdsConfig LoadAdsConfig(const std::filesystem::path& path) {
   const json document = ReadJsonFile(path);
-  const Reader read{path.string()};
+  const SettingsFileReader read(path.string());
   read.OnlyKeys(document, "", {"units", "second", "network"});
   AdsConfig config;
   const json& units = read.At(document, "", "units");
   read.OnlyKeys(units, "/units", {"banner", "interstitial", "rewarded", "appOpen"});
-  config.bannerUnits = read.Units(read.At(units, "/units", "banner"), "/units/banner");
+  config.bannerUnits = Units(read, read.At(units, "/units", "banner"), "/units/banner");
   config.interstitialUnits =
-      read.Units(read.At(units, "/units", "interstitial"), "/units/interstitial");
-  config.rewardedUnits = read.Units(read.At(units, "/units", "rewarded"), "/units/rewarded");
-  config.appOpenUnit = read.Identifier(read.At(units, "/units", "appOpen"), "/units/appOpen");
+      Units(read, read.At(units, "/units", "interstitial"), "/units/interstitial");
+  config.rewardedUnits = Units(read, read.At(units, "/units", "rewarded"), "/units/rewarded");
+  config.appOpenUnit = Identifier(read, read.At(units, "/units", "appOpen"), "/units/appOpen");
 
   const json& second = read.At(document, "", "second");
   read.OnlyKeys(second, "/second", {"gameId", "testMode", "interstitial", "rewarded"});
-  config.secondGameId = read.Identifier(read.At(second, "/second", "gameId"), "/second/gameId");
-  const json& testMode = read.At(second, "/second", "testMode");
-  if (!testMode.is_boolean()) read.Fail("/second/testMode", "expected true or false");
-  config.secondTestMode = testMode.get<bool>();
+  config.secondGameId = Identifier(read, read.At(second, "/second", "gameId"), "/second/gameId");
+  config.secondTestMode = read.Flag(read.At(second, "/second", "testMode"), "/second/testMode");
   config.secondInterstitial =
-      read.Identifier(read.At(second, "/second", "interstitial"), "/second/interstitial");
+      Identifier(read, read.At(second, "/second", "interstitial"), "/second/interstitial");
   config.secondRewarded =
-      read.Identifier(read.At(second, "/second", "rewarded"), "/second/rewarded");
+      Identifier(read, read.At(second, "/second", "rewarded"), "/second/rewarded");
 
-  if (document.contains("network")) read.Network(document["network"], config.network);
+  if (document.contains("network")) ReadNetwork(read, document["network"], config.network);
   return config;
 }
 

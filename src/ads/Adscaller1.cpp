@@ -1,17 +1,11 @@
 #include "ads/Adscaller1.h"
 
-#include "ads/AdsMediatorManagerTq.h"
+#include "ads/WithMediator.h"
 
 namespace ringroad {
 namespace {
 
 constexpr float kBannerAfter = 5;
-
-// With no mediator running (a scene started on its own) the control does nothing.
-template <class Operation>
-void OnMediator(Operation operation) {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) operation(*mediator);
-}
 
 }  // namespace
 
@@ -29,27 +23,27 @@ void Adscaller1::OnEnable() {
 }
 
 void Adscaller1::BannerShow() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.showBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.showBanner(); });
 }
 
 void Adscaller1::BannerHide() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.hideBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.hideBanner(); });
 }
 
 void Adscaller1::RectBannerShow() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.ShowRectBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.ShowRectBanner(); });
 }
 
 void Adscaller1::RectBannerHide() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.HideRectBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.HideRectBanner(); });
 }
 
 void Adscaller1::RewardedShow() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.playRewardedVideo(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.playRewardedVideo(); });
 }
 
 void Adscaller1::InterstitialShow() {
-  OnMediator([](AdsMediatorManagerTq& m) { m.showInterstitial(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.showInterstitial(); });
 }
 
 }  // namespace ringroad

@@ -1,21 +1,21 @@
 #include "ads/bannerhide.h"
 
-#include "ads/AdsMediatorManagerTq.h"
+#include "ads/WithMediator.h"
 
 namespace ringroad {
 
 void bannerhide::OnEnable() {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) {
-    mediator->hideBanner();
-    mediator->ShowRectBanner();
-  }
+  WithMediator([](AdsMediatorManagerTq& mediator) {
+    mediator.hideBanner();
+    mediator.ShowRectBanner();
+  });
 }
 
 void bannerhide::OnDisable() {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) {
-    mediator->HideRectBanner();
-    mediator->showBanner();
-  }
+  WithMediator([](AdsMediatorManagerTq& mediator) {
+    mediator.HideRectBanner();
+    mediator.showBanner();
+  });
 }
 
 }  // namespace ringroad

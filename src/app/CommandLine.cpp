@@ -239,6 +239,7 @@ Exit status:
   1   an expect of the script failed
   2   bad arguments, bad content, an unusable data folder or a script error
   70  the game stopped on a fault in its own code
+  74  the game ended with progress it could not save (a full or failing disk)
 )";
 }
 

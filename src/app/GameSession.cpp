@@ -3,9 +3,11 @@
 #include <random>
 
 #include "app/ConsoleWords.h"
+#include "app/SaveNotice.h"
 #include "platform/ads_sdk/FullScreenAdScreen.h"
 #include "platform/ads_sdk/SimulatedAdNetwork.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -31,6 +33,7 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   if (options.offline) Device::OverrideReachable(false);
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   content.AddScenesToBuild();
+  SaveNotice::Create();
   // Scene loads are where the store's log is folded in, away from the frames of play.
   SceneManager::AddLoadedListener([](const Scene&) { PlayerPrefs::Checkpoint(); });
   if (options.level || options.mode) {
@@ -87,13 +90,26 @@ void GameSession::Frame(float realSeconds) {
   engine_->Frame(realSeconds);
 }
 
-GameSession::~GameSession() {
+bool GameSession::End() {
+  if (ended_) return true;
+  ended_ = true;
   engine_.reset();
   physics_.reset();
   events_.reset();
   PlayerPrefs::Checkpoint();
+  const bool saved = PlayerPrefs::WaitUntilDurable();
+  if (!saved) {
+    Log::Error("progress store: exiting with progress not saved (" + PlayerPrefs::SaveProblem() +
+               "); " + std::to_string(PlayerPrefs::UnsavedCount()) +
+               " changed values never reached the file");
+  }
   PlayerPrefs::Close();
   Analytics::Close();
+  return saved;
+}
+
+GameSession::~GameSession() {
+  End();
 }
 
 }  // namespace ringroad

@@ -25,6 +25,9 @@ class GameSession {
   ~GameSession();
 
   Engine& engine() { return *engine_; }
+  // Closes the scenes, whose last writes go to the store, and saves; false (and a log line) when
+  // some progress could not reach the disk. The destructor ends a session not ended yet.
+  bool End();
 
   // One frame of the game or, while a full-screen ad covers it, a moment in the background: the
   // game hears it leave and come back (OnApplicationPause) and runs no frames meanwhile.
@@ -45,6 +48,7 @@ class GameSession {
   AnimatorSystem animators_;
   bool inBackground_ = false;
   std::function<void(bool)> backgroundListener_;
+  bool ended_ = false;
 };
 
 }  // namespace ringroad

@@ -33,6 +33,8 @@ std::string ContentErrorText(std::string_view what) {
 constexpr int kUsageError = 2;
 // A fault in the game's own code, caught before it could do harm.
 constexpr int kInternalError = 70;
+// The run ended with progress that never reached the disk (sysexits' I/O error).
+constexpr int kProgressUnsaved = 74;
 
 int RunHeadless(const CommandLine& options, GameSession& session) {
   ConsoleHost host;
@@ -104,7 +106,10 @@ int Main(int argc, char** argv) {
   try {
     GameSession session(options, *dataFolder, *content);
     log.KeepIn(*dataFolder);
-    return options.headless ? RunHeadless(options, session) : RunWindowed(options, session);
+    const int status =
+        options.headless ? RunHeadless(options, session) : RunWindowed(options, session);
+    const bool saved = session.End();
+    return status == 0 && !saved ? kProgressUnsaved : status;
   } catch (const PrefsError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;

@@ -3,6 +3,7 @@
 #include "frontend/Data.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/purchases/SimulatedStore.h"
 #include "services/ButtonClick.h"
 
@@ -25,7 +26,11 @@ void BundleOffer::Buy() {
   PlayButtonClick();
   const Data::Grant granted = Data::GrantNamed(grant);
   if (!granted) return;
-  SimulatedStore::Purchase(product, price, granted);
+  // Everything a bundle grants reaches the store in one transaction, so a cut keeps all or none.
+  SimulatedStore::Purchase(product, price, [granted] {
+    const PlayerPrefs::Transaction bundle;
+    granted();
+  });
 }
 
 }  // namespace ringroad

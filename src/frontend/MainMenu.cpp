@@ -1,7 +1,7 @@
 #include "frontend/MainMenu.h"
 
-#include "ads/AdsMediatorManagerTq.h"
 #include "ads/AppOpenAdManager.h"
+#include "ads/WithMediator.h"
 #include "frontend/SceneLoading.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
@@ -20,11 +20,6 @@ namespace {
 constexpr int kRoomyMemoryMegabytes = 2048;  // above it the device gets the better quality
 constexpr float kLoadingSeconds = 3;
 constexpr float kSecondRectHide = 2;
-
-void OnMediator(void (AdsMediatorManagerTq::*operation)()) {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get())
-    (mediator->*operation)();
-}
 
 // Leaving for a page outside the game must not bring an app-open ad on the way back.
 void OpenOutside(const std::string& url) {
@@ -74,8 +69,8 @@ void MainMenu::Reflect(ClassBuilder<MainMenu>& reg) {
 }
 
 void MainMenu::OnEnable() {
-  OnMediator(&AdsMediatorManagerTq::showBanner);
-  OnMediator(&AdsMediatorManagerTq::HideRectBanner);
+  WithMediator([](AdsMediatorManagerTq& m) { m.showBanner(); });
+  WithMediator([](AdsMediatorManagerTq& m) { m.HideRectBanner(); });
   SetActive(privacypolicy, PlayerPrefs::GetInt(kPrivacyPolicey) != 1);
   const int quality = Device::systemMemorySize() > kRoomyMemoryMegabytes ? 1 : 0;
   PlayerPrefs::SetInt(kQualityLevel, quality);
@@ -85,7 +80,7 @@ void MainMenu::OnEnable() {
 void MainMenu::Start() {
   Time::SetTimeScale(1);
   AudioListener::SetVolume(1);
-  OnMediator(&AdsMediatorManagerTq::HideRectBanner);
+  WithMediator([](AdsMediatorManagerTq& m) { m.HideRectBanner(); });
   Invoke("test", kSecondRectHide);
   coins = PlayerPrefs::GetInt(kCoins);
   if (coinsText) coinsText->text = std::to_string(coins);
@@ -211,7 +206,7 @@ void MainMenu::RemoveAds() {}
 void MainMenu::dailyreward() {}
 
 void MainMenu::test() {
-  OnMediator(&AdsMediatorManagerTq::HideRectBanner);
+  WithMediator([](AdsMediatorManagerTq& m) { m.HideRectBanner(); });
 }
 
 }  // namespace ringroad

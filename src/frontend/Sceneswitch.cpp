@@ -1,6 +1,6 @@
 #include "frontend/Sceneswitch.h"
 
-#include "ads/AdsMediatorManagerTq.h"
+#include "ads/WithMediator.h"
 #include "frontend/SceneLoading.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
@@ -15,9 +15,7 @@ void Sceneswitch::Reflect(ClassBuilder<Sceneswitch>& reg) {
 }
 
 void Sceneswitch::Start() {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) {
-    mediator->HideRectBanner();
-  }
+  WithMediator([](AdsMediatorManagerTq& mediator) { mediator.HideRectBanner(); });
   Analytics::Initialize();
   Invoke("LoadScene", static_cast<float>(time));
 }

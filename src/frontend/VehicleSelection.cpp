@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ads/AdsMediatorManagerTq.h"
 #include "ads/RewardedVideoRequest.h"
+#include "ads/WithMediator.h"
 #include "level/GlobalConstant.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -81,7 +81,7 @@ void VehicleSelection::Awake() {
 }
 
 void VehicleSelection::OnEnable() {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) mediator->showBanner();
+  WithMediator([](AdsMediatorManagerTq& mediator) { mediator.showBanner(); });
   coins = PlayerPrefs::GetInt(kCoins);
   ShowCoins();
   PlayerPrefs::SetInt(kCarSelectionPanel, 1);
@@ -189,9 +189,13 @@ void VehicleSelection::BuyVehicle() {
     return;
   }
   vehiclesUnlocked[static_cast<std::size_t>(currentVehicle)] = true;
-  PlayerPrefs::SetInt(VehicleKey(currentVehicle), 1);
-  coins -= price;
-  PlayerPrefs::SetInt(kCoins, coins);
+  {
+    // The vehicle and its price reach the store together, so a cut keeps both or neither.
+    const PlayerPrefs::Transaction purchase;
+    PlayerPrefs::SetInt(VehicleKey(currentVehicle), 1);
+    coins -= price;
+    PlayerPrefs::SetInt(kCoins, coins);
+  }
   ShowCoins();
   SetActive(buyButton, false);
   SetActive(unlockallnewbtn, false);

@@ -151,7 +151,6 @@ class GameManager : public Component {
   Sequence SuccessSequence();
   Sequence FailureSequence();
   Sequence CountUp(int moneyAdd);
-  Sequence AddCoinsSequence(int moneyAdd);
   Sequence AddCoins2Sequence(int moneyAdd);
   Sequence StartLights();
 };

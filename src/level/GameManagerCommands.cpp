@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "ads/AdsMediatorManagerTq.h"
 #include "ads/RewardedVideoRequest.h"
+#include "ads/WithMediator.h"
 #include "level/GameManager.h"
 #include "level/GlobalConstant.h"
 #include "platform/audio/AudioListener.h"
@@ -123,10 +123,10 @@ void GameManager::Unlockall() {}
 void GameManager::UnlockallLevels() {}
 
 void GameManager::OnEnable() {
-  if (AdsMediatorManagerTq* mediator = AdsMediatorManagerTq::instance.Get()) {
-    mediator->showBanner();
-    mediator->HideRectBanner();
-  }
+  WithMediator([](AdsMediatorManagerTq& mediator) {
+    mediator.showBanner();
+    mediator.HideRectBanner();
+  });
 }
 
 void GameManager::DoubleReward() {
@@ -151,6 +151,8 @@ void GameManager::FailSkipLevel() {
 }
 
 void GameManager::DoubleRewardDone() {
+  // Paid the moment the video is earned; the second count-up only shows it.
+  ringroad::AddCoins(doublereward);
   if (kDoubleRewardButton < button.size()) SetActive(button[kDoubleRewardButton], false);
   Invoke("NewRewarded", 0.5f);
 }

@@ -32,7 +32,13 @@ void GameManager::MissionComplete() {
   if (isGameOver) return;
   isGameOver = true;
   SetActive(gameplayPanel, false);
-  UnlockNextLevel();
+  {
+    // The unlock and the reward reach the store together, so neither a cut nor leaving during
+    // the count-up can keep one without the other; the count-up only shows the reward.
+    const PlayerPrefs::Transaction together;
+    UnlockNextLevel();
+    ringroad::AddCoins(levelreward);
+  }
   if (auto* vehicle = vehicleObj ? vehicleObj->GetComponent<VehicleController>() : nullptr) {
     vehicle->minEngineSoundPitch = 0;
     vehicle->maxEngineSoundPitch = 0;
@@ -84,7 +90,7 @@ Sequence GameManager::FailureSequence() {
 }
 
 void GameManager::AddCoins(int moneyAdd) {
-  StartSequence(AddCoinsSequence(moneyAdd));
+  StartSequence(CountUp(moneyAdd));
 }
 
 void GameManager::AddCoins2(int moneyAdd) {
@@ -108,14 +114,8 @@ Sequence GameManager::CountUp(int moneyAdd) {
   for (const Ref<GameObject>& shown : button) SetActive(shown, true);
 }
 
-Sequence GameManager::AddCoinsSequence(int moneyAdd) {
-  co_await CountUp(moneyAdd);
-  ringroad::AddCoins(levelreward);
-}
-
 Sequence GameManager::AddCoins2Sequence(int moneyAdd) {
   co_await CountUp(moneyAdd);
-  ringroad::AddCoins(doublereward);
   if (kDoubleRewardButton < button.size()) SetActive(button[kDoubleRewardButton], false);
 }
 

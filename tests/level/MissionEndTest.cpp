@@ -42,27 +42,29 @@ struct CountUpCase {
 
 class RewardCountUp : public LevelFixture, public ::testing::WithParamInterface<CountUpCase> {};
 
-TEST_P(RewardCountUp, CountsInEvenStepsThenTheRemainderAndPaysAtTheEnd) {
+TEST_P(RewardCountUp, PaysAtTheWinAndCountsInEvenStepsThenTheRemainder) {
   const CountUpCase& row = GetParam();
   PlayerPrefs::SetInt(kCoins, 50);
   GameManager& game = Load();
   game.levelreward = row.reward;
   game.numOfiteration = row.steps;
   game.MissionComplete();
+  EXPECT_EQ(PlayerPrefs::GetInt(kCoins), 50 + row.reward) << "paid with the unlock";
   Run(2.0f);  // the two one-second waits
   engine->Frame(kFrame);
   EXPECT_TRUE(game.missionCompletePanel->activeSelf());
   EXPECT_EQ(game.totallevelsreward->text, std::to_string(row.shownAfterOneStep));
-  EXPECT_EQ(PlayerPrefs::GetInt(kCoins), 50) << "paid only at the end";
   EXPECT_FALSE(game.button[0]->activeSelf());
   Run(game.rate * float(row.steps) + 0.2f);
   EXPECT_EQ(game.totallevelsreward->text, std::to_string(row.reward));
   EXPECT_EQ(PlayerPrefs::GetInt(kCoins), 50 + row.reward);
   for (const auto& button : game.button) EXPECT_TRUE(button->activeSelf());
 
-  // The double reward goes on from where the first count-up left the running total.
+  // The double reward is paid when its video is earned and goes on from where the first
+  // count-up left the running total.
   game.DoubleRewardDone();
   EXPECT_FALSE(game.button[2]->activeSelf());
+  EXPECT_EQ(PlayerPrefs::GetInt(kCoins), 50 + 2 * row.reward);
   Run(0.5f + game.rate * float(row.steps) + 0.3f);
   EXPECT_EQ(game.totallevelsreward->text, std::to_string(2 * row.reward));
   EXPECT_EQ(PlayerPrefs::GetInt(kCoins), 50 + 2 * row.reward);
@@ -73,6 +75,22 @@ INSTANTIATE_TEST_SUITE_P(Rewards, RewardCountUp,
                          ::testing::Values(CountUpCase{"ThousandIn30Steps", 1000, 30, 33},
                                            CountUpCase{"SevenIn10Steps", 7, 10, 0}),
                          CaseName());
+
+class LeftDuringTheWin : public LevelFixture, public ::testing::WithParamInterface<float> {};
+
+TEST_P(LeftDuringTheWin, KeepsTheUnlockAndTheReward) {
+  PlayerPrefs::SetInt(kCoins, 50);
+  PlayerPrefs::SetInt(kLevelNo, 5);
+  PlayerPrefs::SetInt(ModeLevelsUnlockedKey(0), 5);
+  Load().MissionComplete();
+  Run(GetParam());
+  engine.reset();
+  EXPECT_EQ(PlayerPrefs::GetInt(ModeLevelsUnlockedKey(0)), 6);
+  EXPECT_EQ(PlayerPrefs::GetInt(kCoins), 50 + 600);
+}
+
+// At once, during the pause before the panel, and in the middle of the count-up.
+INSTANTIATE_TEST_SUITE_P(Moments, LeftDuringTheWin, ::testing::Values(0.0f, 1.5f, 2.6f));
 
 TEST_F(LevelFixture, CompletionsCountTowardsAdsAndTheRatePrompt) {
   const int watched[] = {1, 2, 2, 2, 2, 2};

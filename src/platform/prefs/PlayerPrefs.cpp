@@ -14,6 +14,13 @@ std::unique_ptr<PrefsStore>& Current() {
 
 }  // namespace
 
+PlayerPrefs::Transaction::Transaction() {
+  Current()->BeginGroup();
+}
+PlayerPrefs::Transaction::~Transaction() {
+  Current()->EndGroup();
+}
+
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   return Current()->GetInt(key, defaultValue);
 }
@@ -29,6 +36,19 @@ void PlayerPrefs::Save() {
 }
 void PlayerPrefs::Checkpoint() {
   Current()->Checkpoint();
+}
+
+void PlayerPrefs::Retry() {
+  Current()->Retry();
+}
+bool PlayerPrefs::WaitUntilDurable() {
+  return Current()->WaitUntilDurable();
+}
+std::string PlayerPrefs::SaveProblem() {
+  return Current()->problem();
+}
+std::size_t PlayerPrefs::UnsavedCount() {
+  return Current()->unsavedCount();
 }
 
 void PlayerPrefs::Open(const std::filesystem::path& dataDir) {

@@ -49,6 +49,22 @@ StoredInt ReadStoredInt(sqlite3_stmt* row, int column) {
   }
 }
 
+// A file name as an SQLite URI, so the read-only open can pass its parameters.
+std::string FileUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
 void PrefsDatabase::CloseDatabase::operator()(sqlite3* db) const {
@@ -59,28 +75,52 @@ void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const
   sqlite3_finalize(statement);
 }
 
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& path) {
-  const bool fresh = !std::filesystem::exists(path);
+PrefsDatabase::PrefsDatabase(const std::string& uri, int flags) {
   sqlite3* db = nullptr;
-  const int opened =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
   db_.reset(db);
   if (opened != SQLITE_OK) Fail(opened);
-  if (sqlite3_db_readonly(db, "main") == 1) throw SqliteError(SQLITE_READONLY, "it is read-only");
+}
 
-  if (fresh) {
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& path)
+    : PrefsDatabase(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+  if (sqlite3_db_readonly(db_.get(), "main") == 1)
+    throw SqliteError(SQLITE_READONLY, "it is read-only");
+  if (HoldsNoSchema()) {
     CreateSchema();
   } else {
     Verify();
   }
+  Configure();
+}
+
+PrefsValues PrefsDatabase::ReadWithoutWriting(const std::filesystem::path& path) {
+  std::error_code unreadable;
+  const auto status = std::filesystem::status(path, unreadable);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path) == 0) return {};
+  // Without a log to replay the file is read as it lies; with one, SQLite replays it in memory.
+  std::error_code noLog;
+  const bool logged = std::filesystem::file_size(path.string() + "-wal", noLog) > 0 && !noLog;
+  PrefsDatabase snapshot(FileUri(path) + (logged ? "?mode=ro" : "?immutable=1"),
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if (snapshot.HoldsNoSchema()) return {};
+  snapshot.Verify();
+  return snapshot.ReadAll();
+}
+
+void PrefsDatabase::Configure() {
   if (QueryText("PRAGMA journal_mode = WAL") != "wal") {
     throw SqliteError(SQLITE_CANTOPEN, "its file system cannot hold a write-ahead log");
   }
-  // The automatic checkpoint would stall a frame now and then; the game checkpoints on scene loads.
-  Exec("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0");
+  // The automatic checkpoint would stall a frame now and then; checkpoints run on scene loads and
+  // on the saver's thread. The short wait covers the moments that thread holds the log's index.
+  Exec("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA busy_timeout = 10");
   upsert_ = Prepare(
       "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
       "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  begin_ = Prepare("BEGIN IMMEDIATE");
+  commit_ = Prepare("COMMIT");
 }
 
 PrefsDatabase::~PrefsDatabase() = default;
@@ -103,13 +143,21 @@ PrefsValues PrefsDatabase::ReadAll() {
   return values;
 }
 
-void PrefsDatabase::Write(std::string_view key, int value) {
-  sqlite3_stmt* upsert = upsert_.get();
-  sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(upsert, 2, value);
-  const int stepped = sqlite3_step(upsert);
-  sqlite3_reset(upsert);
-  if (stepped != SQLITE_DONE) Fail(stepped);
+void PrefsDatabase::Write(const PrefsChanges& changes) {
+  // A single change commits on its own; a group is wrapped so it lands whole or not at all.
+  const bool together = changes.size() > 1;
+  try {
+    if (together) Step(begin_.get());
+    for (const auto& [key, value] : changes) {
+      sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_int(upsert_.get(), 2, value);
+      Step(upsert_.get());
+    }
+    if (together) Step(commit_.get());
+  } catch (const SqliteError&) {
+    RollBackIfOpen();
+    throw;
+  }
 }
 
 void PrefsDatabase::Checkpoint() {
@@ -125,6 +173,11 @@ void PrefsDatabase::CreateSchema() {
   Exec("PRAGMA application_id = " + std::to_string(kApplicationId));
   Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   Exec("COMMIT");
+}
+
+bool PrefsDatabase::HoldsNoSchema() {
+  return QueryInt("PRAGMA application_id") == 0 && QueryInt("PRAGMA user_version") == 0 &&
+         QueryInt("SELECT count(*) FROM sqlite_schema") == 0;
 }
 
 void PrefsDatabase::Verify() {
@@ -164,6 +217,18 @@ PrefsDatabase::Statement PrefsDatabase::FirstRow(const char* sql) {
   const int stepped = sqlite3_step(query.get());
   if (stepped != SQLITE_ROW) Fail(stepped);
   return query;
+}
+
+void PrefsDatabase::Step(sqlite3_stmt* statement) {
+  const int stepped = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  if (stepped != SQLITE_DONE) Fail(stepped);
+}
+
+// A failed write or commit may leave its transaction open or may have ended it already.
+void PrefsDatabase::RollBackIfOpen() {
+  if (!sqlite3_get_autocommit(db_.get()))
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void PrefsDatabase::Fail(int code) {

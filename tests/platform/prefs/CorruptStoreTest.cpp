@@ -101,10 +101,39 @@ TEST_P(CorruptStoreTest, IsMovedAsideWithOneLogLineAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(Files, CorruptStoreTest,
                          ::testing::Values(CorruptCase{"GarbageBytes", WriteGarbage},
                                            CorruptCase{"TruncatedStore", WriteTruncatedStore},
-                                           CorruptCase{"EmptyFile",
-                                                       [](const auto& db) { WriteFile(db, ""); }},
                                            CorruptCase{"ForeignDatabase", WriteForeignDatabase}),
                          CaseName());
+
+void WriteSchemaLessDatabase(const std::filesystem::path& db) {
+  sqlite3* empty = nullptr;
+  sqlite3_open(db.c_str(), &empty);
+  sqlite3_exec(empty, "CREATE TABLE scratch(x); DROP TABLE scratch", nullptr, nullptr, nullptr);
+  sqlite3_close(empty);
+}
+
+class UnfinishedStoreTest : public ::testing::TestWithParam<CorruptCase> {};
+
+// What a cut during the very first launch leaves: nothing was written yet, so nothing is damaged.
+TEST_P(UnfinishedStoreTest, IsAFreshStoreWithNothingMovedAsideOrLogged) {
+  TempDir temp;
+  GetParam().write(temp.path() / "progress.db");
+  Log::Clear();
+  {
+    PrefsStore store(temp.path());
+    EXPECT_FALSE(store.HasKey("Coins"));
+    store.SetInt("Coins", 5);
+  }
+  PrefsStore reopened(temp.path());
+  EXPECT_EQ(reopened.GetInt("Coins"), 5);
+  EXPECT_TRUE(MovedAside(temp.path()).empty());
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnfinishedStoreTest,
+    ::testing::Values(CorruptCase{"EmptyFile", [](const auto& db) { WriteFile(db, ""); }},
+                      CorruptCase{"SchemaRolledBack", WriteSchemaLessDatabase}),
+    CaseName());
 
 TEST(PrefsStore, StartsAFreshFileWhenAWriteMeetsDamageAndKeepsTheRunsValues) {
   TempDir temp;

@@ -120,7 +120,7 @@ TEST(PrefsStore, KeepsWritesThatMeetALockedFileAndWritesThemLater) {
     store.SetInt("Sound", 1);
     EXPECT_EQ(store.GetInt("Coins"), 10);
     ASSERT_EQ(Log::Lines().size(), 1u);
-    EXPECT_NE(Log::Lines()[0].text.find("could not write"), std::string::npos);
+    EXPECT_NE(Log::Lines()[0].text.find("cannot save progress"), std::string::npos);
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -129,6 +129,30 @@ TEST(PrefsStore, KeepsWritesThatMeetALockedFileAndWritesThemLater) {
     EXPECT_NE(Log::Lines()[1].text.find("again"), std::string::npos);
   }
   PrefsStore reopened(temp.path());
+  EXPECT_EQ(reopened.GetInt("Coins"), 10);
+  EXPECT_EQ(reopened.GetInt("Sound"), 1);
+  EXPECT_EQ(reopened.GetInt("LevelNo"), 3);
+}
+
+TEST(PrefsStore, MakesARemovedDataFolderAgainAndSavesEveryValueOfTheRun) {
+  TempDir temp;
+  const std::filesystem::path dataDir = temp.path() / "ringroad";
+  PrefsStore store(dataDir);
+  store.SetInt("Coins", 10);
+  store.SetInt("Sound", 1);
+  ASSERT_TRUE(store.WaitUntilDurable());
+  std::filesystem::remove_all(dataDir);
+  Log::Clear();
+
+  store.SetInt("LevelNo", 3);
+  EXPECT_FALSE(store.WaitUntilDurable()) << "the write went into a removed file";
+  store.Checkpoint();
+  EXPECT_TRUE(store.WaitUntilDurable());
+  ASSERT_EQ(Log::Lines().size(), 2u);
+  EXPECT_NE(Log::Lines()[0].text.find("it was removed"), std::string::npos);
+  EXPECT_NE(Log::Lines()[1].text.find("again"), std::string::npos);
+
+  PrefsStore reopened(dataDir);
   EXPECT_EQ(reopened.GetInt("Coins"), 10);
   EXPECT_EQ(reopened.GetInt("Sound"), 1);
   EXPECT_EQ(reopened.GetInt("LevelNo"), 3);
