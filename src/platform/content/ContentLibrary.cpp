@@ -137,6 +137,10 @@ std::vector<std::string> ContentLibrary::FileNames(const std::string& subfolder)
   for (const auto& entry : std::filesystem::directory_iterator(folder_ / subfolder, error)) {
     if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   }
+  // A folder that cannot be listed is a fault, not a folder without files.
+  if (error && error != std::errc::no_such_file_or_directory) {
+    throw ContentError((folder_ / subfolder).string(), "", "cannot be listed: " + error.message());
+  }
   std::sort(names.begin(), names.end());
   return names;
 }

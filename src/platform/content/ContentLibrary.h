@@ -79,7 +79,8 @@ class ContentLibrary {
                                                      const std::string& kind,
                                                      const nlohmann::json& description);
 
-  // Names of the files in scenes/ or prefabs/, without ".json", sorted.
+  // Names of the files in scenes/ or prefabs/, without ".json", sorted; throws ContentError when
+  // the folder is there but cannot be listed.
   std::vector<std::string> FileNames(const std::string& subfolder) const;
 
  private:

@@ -374,6 +374,15 @@ TEST_F(TemplateReuse, FilesThatAreNotSmallRegularFilesAreRefused) {
     const std::string error = ErrorOf(name);
     EXPECT_NE(error.find(says), std::string::npos) << name << ": " << error;
   }
+  std::filesystem::remove(folder.path() / "prefabs");
+  std::ofstream(folder.path() / "prefabs") << "not a folder";
+  try {
+    library.FileNames("prefabs");
+    ADD_FAILURE() << "a prefab folder that cannot be listed read as empty";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("prefabs: cannot be listed"), std::string::npos)
+        << error.what();
+  }
 }
 
 TEST_F(TemplateReuse, AByteOrderMarkIsReadPastAndATemplateIsCompiledOnce) {
