@@ -96,8 +96,10 @@ TEST(PrefsStore, FoldsTheLogOnlyWhenAsked) {
   const std::filesystem::path log = temp.path() / "progress.db-wal";
 
   for (int second = 0; second < 1200; ++second) store.SetInt("GameTime", second);
-  // An automatic checkpoint would have restarted the log after 1000 pages.
-  EXPECT_GT(std::filesystem::file_size(log), 1200u * 4096u);
+  // The saver folds the log into the file on its own thread, which may let the log start over,
+  // but only the game's own checkpoint, at a moment it chooses, empties it.
+  ASSERT_TRUE(store.WaitUntilDurable());
+  EXPECT_GT(std::filesystem::file_size(log), 0u);
   store.Checkpoint();
   EXPECT_EQ(std::filesystem::file_size(log), 0u);
 
