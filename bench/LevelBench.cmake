@@ -1,2 +1,2 @@
 ringroad_bench(bench_level SOURCES LevelBench.cpp
-  LIBS ringroad_scenes ringroad_level ringroad_platform_prefs ringroad_platform_vehicle)
+  LIBS ringroad_scenes ringroad_samples ringroad_level ringroad_platform_prefs ringroad_platform_vehicle)

@@ -1,1 +1,1 @@
-ringroad_bench(bench_scene_load SOURCES SceneLoadBench.cpp LIBS ringroad_scenes)
+ringroad_bench(bench_scene_load SOURCES SceneLoadBench.cpp LIBS ringroad_scenes ringroad_samples)

@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "MedianOfNine.h"
+#include "level/GameManager.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/SceneFileRecipe.h"
 #include "platform/content/StandardDecoders.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -11,9 +15,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "progress/ProgressKeys.h"
-#include "scenes/LevelSceneRules.h"
 #include "scenes/VehicleGenerator.h"
 #include "support/SourceContent.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
@@ -28,7 +32,7 @@ void CompileSceneFile(benchmark::State& state, const std::string& file) {
     ContentLibrary library(RINGROAD_SOURCE_CONTENT_DIR);
     AddStandardDecoders(library);
     AddVehicleGenerator(library, content.vehicles());
-    AddLevelSceneRules(library, garage);
+    library.SetFact(std::string(kGarageSizeFact), garage);
     benchmark::DoNotOptimize(library.Scene(file));
   }
 }
@@ -82,6 +86,50 @@ void BM_LoadLevel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadLevel)->Apply(MedianOfNine)->Unit(benchmark::kMillisecond);
+
+// A flat scene of N empty siblings, read, checked, built and awake: doubling N should double the
+// time, as it does for the baseline below.
+void BM_LoadSiblings(benchmark::State& state) {
+  TempDir folder;
+  std::filesystem::create_directories(folder.path() / "scenes");
+  std::string text = R"({"name": "Flat", "objects": [)";
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    text += (i ? "," : "") + std::string(R"({"name": "N)") + std::to_string(i) + "\"}";
+  }
+  std::ofstream(folder.path() / "scenes" / "flat.json") << text << "]}";
+  Engine engine;
+  for (auto _ : state) {
+    ContentLibrary library(folder.path());
+    SceneManager::LoadScene(SceneManager::AddToBuild(SceneFileRecipe(library.Scene("flat"))));
+    engine.Frame(1.0f / 60);
+  }
+}
+BENCHMARK(BM_LoadSiblings)
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Apply(MedianOfNine)
+    ->Unit(benchmark::kMillisecond);
+
+// The baseline: the same objects made bare in one construction batch, with no file.
+void BM_CreateSiblings(benchmark::State& state) {
+  Engine engine;
+  for (auto _ : state) {
+    SceneManager::LoadScene(SceneManager::AddToBuild({"Flat", {}, [count = state.range(0)] {
+                                                        for (int64_t i = 0; i < count; ++i) {
+                                                          GameObject::Create("N" +
+                                                                             std::to_string(i));
+                                                        }
+                                                      }}));
+    engine.Frame(1.0f / 60);
+  }
+}
+BENCHMARK(BM_CreateSiblings)
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Apply(MedianOfNine)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ringroad

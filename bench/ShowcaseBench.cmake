@@ -1,2 +1,2 @@
 ringroad_bench(bench_showcase SOURCES ShowcaseBench.cpp
-  LIBS ringroad_scenes ringroad_platform_uidraw ringroad_platform_window)
+  LIBS ringroad_scenes ringroad_samples ringroad_platform_uidraw ringroad_platform_window)

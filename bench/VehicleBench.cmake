@@ -1,1 +1,1 @@
-ringroad_bench(bench_vehicle SOURCES VehicleBench.cpp LIBS ringroad_scenes ringroad_platform_vehicle)
+ringroad_bench(bench_vehicle SOURCES VehicleBench.cpp LIBS ringroad_scenes ringroad_samples ringroad_platform_vehicle)

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "BareBulletWorld.h"
+#include "level/GameManager.h"
+#include "platform/content/SceneFileRecipe.h"
+#include "platform/content/StandardDecoders.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -10,7 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/VehicleController.h"
-#include "samples/OpponentSpawner.h"
+#include "scenes/VehicleGenerator.h"
 #include "support/SourceContent.h"
 
 namespace ringroad {
@@ -30,9 +33,14 @@ struct Course {
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
-    OpponentSpawner::count = opponents;
-    AddSourceScene("test-course");
-    SceneManager::LoadScene(0);
+    // The course compiled as the command line's --opponents has it.
+    AddStandardDecoders(library);
+    AddVehicleGenerator(library, SourceContent().vehicles());
+    library.SetFact(std::string(kGarageSizeFact),
+                    static_cast<int>(SourceContent().vehicles().vehicles.size()));
+    library.AddOverride({"OpponentSpawner", "count", Value(opponents)});
+    SceneManager::LoadScene(
+        SceneManager::AddToBuild(SceneFileRecipe(library.Scene("test-course"))));
     for (float t = 0; t < kWarmUpSeconds; t += Time::kFixedDeltaTime) {
       engine.Frame(Time::kFixedDeltaTime);
     }
@@ -40,6 +48,7 @@ struct Course {
 
   std::vector<VehicleController*> Vehicles() const { return ActiveVehicles(engine); }
 
+  ContentLibrary library{RINGROAD_SOURCE_CONTENT_DIR};
   Engine engine;
   InputSystem input;
   EventSystem events;

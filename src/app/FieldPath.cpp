@@ -60,6 +60,10 @@ std::variant<Value, std::string> ReadField(const FieldTarget& target) {
 
 std::string WriteField(const FieldTarget& target, const Value& value) {
   if (!target.field->set) return target.owner->name + "." + target.field->name + " is read-only";
+  // The range a scene file is held to holds for what is typed, too.
+  if (std::string error = target.field->range.Check(value); !error.empty()) {
+    return target.path + ": " + error;
+  }
   Value written = value;
   if (target.index) {
     Value list = target.field->get(target.instance);

@@ -14,7 +14,6 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/video_network/VideoNetwork.h"
 #include "progress/ProgressKeys.h"
-#include "samples/OpponentSpawner.h"
 
 namespace ringroad {
 
@@ -38,7 +37,6 @@ GameSession::GameSession(const CommandLine& options, const std::filesystem::path
   engine_->AddSystem(&animators_);
   if (options.offline) Device::OverrideReachable(false);
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
-  OpponentSpawner::count = options.opponents;
   content.AddScenesToBuild();
   SaveNotice::Create();
   // Scene loads are where the store's log is folded in, away from the frames of play.

@@ -13,10 +13,22 @@
 #include "platform/core/PrintableText.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/PrefsError.h"
+#include "samples/SampleClasses.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace ringroad {
 namespace {
+
+// A content error's reason comes last, after the chain of placements that led to it; a long
+// chain is cut in the middle so the reason is still shown.
+std::string ContentErrorText(std::string_view what) {
+  constexpr std::size_t kHead = 200;
+  constexpr std::size_t kTail = 400;
+  if (what.size() <= kHead + kTail) return Printable(what, kHead + kTail);
+  return Printable(what.substr(0, kHead), kHead) + " ... " +
+         Printable(what.substr(what.size() - kTail), kTail);
+}
 
 constexpr int kUsageError = 2;
 // A fault in the game's own code, caught before it could do harm.
@@ -56,6 +68,7 @@ int Main(int argc, char** argv) {
     return 0;
   }
   RegisterGameClasses();
+  RegisterSampleClasses();
   const auto contentFolder = FindContentFolder(options.contentDir);
   if (auto* error = std::get_if<std::string>(&contentFolder)) {
     std::cerr << "ringroad: " << *error << '\n';
@@ -63,9 +76,13 @@ int Main(int argc, char** argv) {
   }
   std::unique_ptr<GameContent> content;
   try {
-    content = std::make_unique<GameContent>(std::get<std::filesystem::path>(contentFolder));
+    // The samples run from the same program; the test course stands as many opponents as asked.
+    content = std::make_unique<GameContent>(
+        std::get<std::filesystem::path>(contentFolder),
+        ContentExtras{SampleSceneFiles(),
+                      {{"OpponentSpawner", "count", Value(options.opponents)}}});
   } catch (const ContentError& error) {
-    std::cerr << "ringroad: bad content: " << Printable(error.what(), 600) << '\n';
+    std::cerr << "ringroad: bad content: " << ContentErrorText(error.what()) << '\n';
     return kUsageError;
   }
   if (const std::string error =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/WinCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -7,7 +8,7 @@ namespace ringroad {
 
 // The orbit camera shown when a level is won: it circles the player's vehicle about the world's
 // up axis, slower in level 5.
-class camerroate : public Component {
+class camerroate : public Component, public WinCamera {
   RINGROAD_CLASS(camerroate)
 
  public:
@@ -20,6 +21,7 @@ class camerroate : public Component {
   Ref<GameObject> Player;
 
   void Update() override;
+  void FollowWinner(const Ref<GameObject>& vehicle) override { Player = vehicle; }
 };
 
 }  // namespace ringroad

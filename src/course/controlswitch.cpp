@@ -1,5 +1,6 @@
 #include "course/controlswitch.h"
 
+#include "platform/content/ComponentRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,9 @@ void controlswitch::Reflect(ClassBuilder<controlswitch>& reg) {
   reg.Field("changeimage", &controlswitch::changeimage);
   reg.Field("i", &controlswitch::i);
   reg.Method("Switch", &controlswitch::Switch);
+  reg.Rule([](const ComponentSettings& settings) {
+    settings.NeedsEntriesWhenSet("changeimage", 2, "a picture for each steering mode");
+  });
 }
 
 void controlswitch::Start() {

@@ -5,6 +5,7 @@
 
 #include "course/CourseEffects.h"
 #include "level/GameManager.h"
+#include "platform/content/ComponentRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
@@ -38,6 +39,11 @@ void moneyadd::Reflect(ClassBuilder<moneyadd>& reg) {
   reg.Method("wait", &moneyadd::wait);
   reg.Method("ok", &moneyadd::ok);
   reg.Method("win", &moneyadd::win);
+  // A prefab may leave the lists to its placement, which is checked where it is placed.
+  reg.Rule([](const ComponentSettings& settings) {
+    settings.NeedsEntriesWhenSet("particl", 6, "the effects 0 to 5 its pickups show");
+    settings.NeedsEntriesWhenSet("randomtextp", 4, "one of four texts for a big ring");
+  });
 }
 
 void moneyadd::Start() {

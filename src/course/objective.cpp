@@ -1,12 +1,72 @@
 #include "course/objective.h"
 
 #include "level/GameManager.h"
+#include "platform/content/ComponentRules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/ProgressKeys.h"
 
 namespace ringroad {
+namespace {
+
+constexpr std::size_t kTopUpChoices = 6;     // levels 11 to 14 draw from the first six
+constexpr std::size_t kFreeRoamChoices = 2;  // free roam draws from the first two
+
+// Enough templates where a level tops its opponents up, a spawn point in the world for each.
+void CheckRecord(const ComponentSettings& settings, const TemplateValue& record,
+                 std::size_t level) {
+  const RecordInfo& info = ValueTraits<LevelData>::Info();
+  const std::string at = "/" + std::to_string(level);
+  auto entries = [&](std::string_view field) -> const std::vector<TemplateValue>& {
+    return ListEntries(RecordEntry(record, info, field));
+  };
+  const bool freeRoam = level == static_cast<std::size_t>(kFreeRoamLevel);
+  const char* pointsField = freeRoam ? "SwpanPointsfreemode" : "SwpanPoints";
+  const std::size_t points = entries(pointsField).size();
+  const std::size_t needed = freeRoam ? kFreeRoamChoices : level >= 11 ? kTopUpChoices : 0;
+  for (const char* templates : {"EnemyAICAR", "EnemyAICARMT", "EnemyAICARDerb"}) {
+    const std::size_t count = entries(templates).size();
+    if (count < needed) {
+      settings.Fail("leveldata",
+                    "level " + std::to_string(level) + " tops opponents up from " +
+                        std::to_string(needed) + " templates, has " + std::to_string(count),
+                    at + "/" + templates);
+    }
+    if (points < std::max(count, needed)) {
+      settings.Fail("leveldata",
+                    "level " + std::to_string(level) + " needs a spawn point for each of its " +
+                        std::to_string(std::max(count, needed)) + " " + templates + ", has " +
+                        std::to_string(points),
+                    at + "/" + pointsField);
+    }
+  }
+  for (const char* field : {"SwpanPoints", "SwpanPointsfreemode"}) {
+    const auto& spawns = entries(field);
+    for (std::size_t i = 0; i < spawns.size(); ++i) {
+      const int node = NodeEntry(spawns[i]);
+      if (node >= 0 && settings.IsUi(node)) {
+        settings.Fail("leveldata", settings.PathOf(node) + " is a UI object, not a place to spawn",
+                      at + "/" + field + "/" + std::to_string(i));
+      }
+    }
+  }
+  if (IntEntry(RecordEntry(record, info, "enemycount")) < 0) {
+    settings.Fail("leveldata", "a knock-out count is 0 or more", at + "/enemycount");
+  }
+}
+
+void CheckLevelRecords(const ComponentSettings& settings) {
+  const auto indices = static_cast<std::size_t>(kLevelIndexCount);
+  settings.NeedsEntries("text", 2, "the free-roam and the level objective");
+  settings.NeedsEntries("leveldata", indices, "a record per level index 0 to 15");
+  settings.NeedsAtMost("leveldata", indices, "level indices");
+  const auto& records = settings.List("leveldata");
+  for (std::size_t level = 0; level < indices; ++level)
+    CheckRecord(settings, records[level], level);
+}
+
+}  // namespace
 
 void objective::Reflect(ClassBuilder<objective>& reg) {
   reg.Field("time", &objective::time);
@@ -18,6 +78,7 @@ void objective::Reflect(ClassBuilder<objective>& reg) {
   reg.Field("leveldata", &objective::leveldata);
   reg.Method("wait", &objective::wait);
   reg.Method("wait1", &objective::wait1);
+  reg.Rule(CheckLevelRecords);
 }
 
 void objective::Start() {

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "course/LevelData.h"
+#include "level/LevelData.h"
+#include "level/LevelRecords.h"
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
@@ -11,7 +12,7 @@ namespace ringroad {
 
 // The objective banner that opens a level: when its time is over it hands over the driving
 // controls and populates the level with the opponents and health pickups of the level's record.
-class objective : public Component {
+class objective : public Component, public LevelRecords {
   RINGROAD_CLASS(objective)
 
  public:
@@ -24,6 +25,8 @@ class objective : public Component {
   std::vector<Ref<GameObject>> healthbarpoints;
   std::vector<Ref<GameObject>> HealthPointsfreemode;
   std::vector<LevelData> leveldata;  // by level index
+
+  const std::vector<LevelData>& records() const override { return leveldata; }
 
   void Start() override;
   void wait();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "course/LevelData.h"
-#include "course/objective.h"
 #include "level/GlobalConstant.h"
+#include "level/LevelData.h"
+#include "level/LevelRecords.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
@@ -89,9 +89,9 @@ void GameManager::SetUp() {
     SetFarClip(325);
     const int covered = static_cast<int>(
         std::min({leveltime.size(), levelsreward.size(), levels.size(), playerpos.size(),
-                  playerroat.size(), static_cast<std::size_t>(kLastLevel + 1)}));
+                  playerroat.size(), static_cast<std::size_t>(kLevelCount)}));
     currentLevel =
-        NearestIndex(PlayerPrefs::GetInt(kLevelNo) + 15 * currentMode, covered, "LevelNo");
+        NearestIndex(PlayerPrefs::GetInt(kLevelNo) + kLevelCount * currentMode, covered, "LevelNo");
     SetActive(Map1, false);
     if (covered > 0) {
       totalTime = leveltime[currentLevel];
@@ -144,11 +144,15 @@ void GameManager::Click() {
 }
 
 const LevelData* GameManager::CurrentLevelData() const {
-  auto* banner = Storyobj ? Storyobj->GetComponent<objective>() : nullptr;
-  if (!banner || currentLevel < 0 ||
-      static_cast<std::size_t>(currentLevel) >= banner->leveldata.size())
-    return nullptr;
-  return &banner->leveldata[static_cast<std::size_t>(currentLevel)];
+  if (!Storyobj || currentLevel < 0) return nullptr;
+  for (const auto& component : Storyobj->components()) {
+    const auto* banner = dynamic_cast<const LevelRecords*>(component.get());
+    if (!banner) continue;
+    const std::vector<LevelData>& records = banner->records();
+    const auto index = static_cast<std::size_t>(currentLevel);
+    return index < records.size() ? &records[index] : nullptr;
+  }
+  return nullptr;
 }
 
 void GameManager::OnDestroy() {

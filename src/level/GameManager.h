@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -14,6 +15,9 @@
 namespace ringroad {
 
 struct LevelData;
+
+// The number of vehicles in the garage, which the game tells the content check.
+inline constexpr std::string_view kGarageSizeFact = "garage size";
 
 // The level controller: one per level scene. It sets the chosen level up when the scene is
 // created, tops opponents up and refreshes the counters each frame, ends the level in success or

@@ -2,8 +2,8 @@
 // the next level.
 #include <string>
 
-#include "course/camerroate.h"
 #include "level/GameManager.h"
+#include "level/WinCamera.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -131,8 +131,11 @@ void GameManager::NewRewarded() {
 void GameManager::done() {
   SetActive(movecamer, true);
   SetActive(gameplayPanel, false);
-  if (camerroate* orbit = movecamer ? movecamer->GetComponent<camerroate>() : nullptr) {
-    orbit->Player = vehicleObj;
+  if (movecamer) {
+    for (const auto& component : movecamer->components()) {
+      if (auto* camera = dynamic_cast<WinCamera*>(component.get()))
+        camera->FollowWinner(vehicleObj);
+    }
   }
   SetActive(missionFailPanel, false);
 }

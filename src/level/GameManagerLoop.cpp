@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "course/LevelData.h"
 #include "level/GameManager.h"
+#include "level/LevelData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"

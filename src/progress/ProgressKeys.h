@@ -39,6 +39,8 @@ inline constexpr int kLevelScene = 2;
 // Level indices: 0 to 14 the levels, 15 the free-roam world.
 inline constexpr int kLastLevel = 14;
 inline constexpr int kFreeRoamLevel = 15;
+inline constexpr int kLevelCount = kLastLevel + 1;
+inline constexpr int kLevelIndexCount = kFreeRoamLevel + 1;
 
 // "Mode0LevelsUnlocked": the highest playable level index of mode m.
 std::string ModeLevelsUnlockedKey(int m);

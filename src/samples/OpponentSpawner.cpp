@@ -8,21 +8,18 @@
 
 namespace ringroad {
 
-int OpponentSpawner::count = 3;
-
 void OpponentSpawner::Reflect(ClassBuilder<OpponentSpawner>& reg) {
   reg.Field("opponents", &OpponentSpawner::opponents);
   reg.Field("target", &OpponentSpawner::target);
   reg.Field("radius", &OpponentSpawner::radius);
   reg.Field("radiusStep", &OpponentSpawner::radiusStep);
-  reg.StaticField("count", &OpponentSpawner::count);
+  reg.Field("count", &OpponentSpawner::count).Range(0, kMaxCount);
 }
 
 void OpponentSpawner::Awake() {
   if (opponents.empty()) return;
-  const int made = std::clamp(count, 0, kMaxCount);
-  for (int i = 0; i < made; ++i) {
-    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(made);
+  for (int i = 0; i < count; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
     const float distance = radius + radiusStep * static_cast<float>(i % 3);
     const Vector3 place =
         transform().position() + Vector3(distance * std::sin(angle), 0, distance * std::cos(angle));

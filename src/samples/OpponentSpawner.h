@@ -18,10 +18,9 @@ class OpponentSpawner : public Component {
  public:
   static void Reflect(ClassBuilder<OpponentSpawner>& reg);
 
-  // How many the next spawner makes; the command line sets it for the test course.
-  static int count;
   static constexpr int kMaxCount = 100;
 
+  int count = 3;
   std::vector<Prefab> opponents;
   Ref<GameObject> target;
   float radius = 70;

@@ -17,4 +17,9 @@ void RegisterSampleClasses() {
   registry.Ensure<ShowcaseSpinner>();
 }
 
+const std::vector<std::string>& SampleSceneFiles() {
+  static const std::vector<std::string> files{"demo", "showcase", "test-course"};
+  return files;
+}
+
 }  // namespace ringroad

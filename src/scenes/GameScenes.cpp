@@ -16,7 +16,6 @@
 #include "platform/review/ReviewClasses.h"
 #include "platform/ui/UiClasses.h"
 #include "platform/vehicle/VehicleClasses.h"
-#include "samples/SampleClasses.h"
 #include "services/ServiceClasses.h"
 
 namespace ringroad {
@@ -32,7 +31,6 @@ void RegisterGameClasses() {
   RegisterVehicleClasses();
   RegisterMinimapClasses();
   RegisterReviewClasses();
-  RegisterSampleClasses();
   RegisterLevelClasses();
   RegisterCourseClasses();
   RegisterServiceClasses();

@@ -192,6 +192,8 @@ TEST(ProgramTest, BadContentStopsTheGameBeforeAnySceneRuns) {
       {"misspelt operation", "prefabs/panel-button.json",
        R"({"name": "B", "components": [{"class": "Button", "onClick": [{"target": "B", "operation": "Clik"}]}]})",
        "panel-button.json: /components/0/onClick/0/operation"},
+      {"fault deep in the placements", "prefabs/coin.json", R"({"name": "Coin", "scale": 0})",
+       "coin.json: /scale: expected numbers above 0 up to 10000, not 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

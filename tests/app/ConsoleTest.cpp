@@ -32,7 +32,7 @@ class Probe : public Component {
 
   static void Reflect(ClassBuilder<Probe>& reg) {
     reg.Field("count", &Probe::count);
-    reg.Field("speed", &Probe::speed);
+    reg.Field("speed", &Probe::speed).Positive(100);
     reg.Field("armed", &Probe::armed);
     reg.Field("label", &Probe::label);
     reg.Field("panel", &Probe::panel);
@@ -107,6 +107,8 @@ TEST_F(ConsoleTest, CommandsAnswerAsScriptsExpect) {
       {"set Time.time 3", Status::kError, "read-only"},
       {"set Probe.count many", Status::kError, "Probe.count is int, not many"},
       {"set Probe.panel Root", Status::kError, "scripts cannot set"},
+      {"set Probe.speed 0", Status::kError, "Probe.speed: expected a number above 0 up to 100"},
+      {"set Probe.speed 1e30", Status::kError, "not 1e+30"},
       {"get Probe.nothing", Status::kError, "Probe has no field nothing"},
       {"get Nobody.count", Status::kError, "unknown class Nobody"},
       {"get Probe", Status::kError, "expected CLASS.FIELD"},

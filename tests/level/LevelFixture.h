@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "course/LevelData.h"
+#include "level/LevelData.h"
 #include "course/objective.h"
 #include "level/GameManager.h"
 #include "level/GlobalConstant.h"

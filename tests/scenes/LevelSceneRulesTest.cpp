@@ -18,8 +18,9 @@ using nlohmann::json;
 
 // The component of a class in the level scene's file, wherever it sits in the tree.
 json* FindComponent(json& node, const std::string& className) {
-  if (node.contains("components")) {
-    for (json& component : node["components"]) {
+  for (const char* list : {"components", "add"}) {
+    if (!node.contains(list)) continue;
+    for (json& component : node[list]) {
       if (component.value("class", "") == className) return &component;
     }
   }
@@ -59,6 +60,24 @@ TEST_P(LevelSceneRules, TheContentCheckNamesTheFileTheFieldAndTheFault) {
     const std::string message = error.what();
     EXPECT_NE(message.find("level.json"), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().said), std::string::npos) << message;
+  }
+}
+
+TEST(SceneNames, TwoScenesOfOneNameAreRefused) {
+  RegisterGameClasses();
+  TempDir folder;
+  std::filesystem::copy(RINGROAD_SOURCE_CONTENT_DIR, folder.path(),
+                        std::filesystem::copy_options::recursive);
+  const auto menu = folder.path() / "scenes" / "menu.json";
+  json scene = json::parse(std::ifstream(menu));
+  scene["name"] = json::parse(std::ifstream(folder.path() / "scenes" / "loader.json"))["name"];
+  std::ofstream(menu) << scene.dump();
+  try {
+    GameContent content(folder.path());
+    FAIL() << "two scenes of one name were accepted";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("menu.json: /name: the scene name"), std::string::npos)
+        << error.what();
   }
 }
 
@@ -107,7 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "objective.text: needs 2 entries"},
         BrokenLevel{"OneSteeringPicture", "controlswitch",
                     [](json& c) { c["changeimage"] = json::array({"wheel"}); },
-                    "controlswitch.changeimage: needs 2 entries"}),
+                    "controlswitch.changeimage: needs 2 entries"},
+        BrokenLevel{"HeadingApartFromItsLayout", "GameManager",
+                    [](json& c) { c["playerroat"][3] = 50; },
+                    "/playerroat/3: GameManager.playerroat: entry 3 is 50 degrees, but the Start "
+                    "of layout Levels/Level 03 ("},
+        BrokenLevel{"StartOfAnotherLayout", "GameManager",
+                    [](json& c) { c["playerpos"][2] = "Levels/Level 01/Start"; },
+                    "entry 2 is Levels/Level 01/Start, not the Start of layout Levels/Level 02"},
+        BrokenLevel{"StartOnTheHud", "GameManager", [](json& c) { c["playerpos"][0] = "Canvas"; },
+                    "/playerpos/0: Canvas is a UI object"},
+        BrokenLevel{"SpawnPointOnTheHud", "objective",
+                    [](json& c) { c["leveldata"][4]["SwpanPoints"][0] = "Canvas"; },
+                    "/leveldata/4/SwpanPoints/0: objective.leveldata: Canvas is a UI object"},
+        BrokenLevel{"RecordsFarBeyondTheLevels", "objective",
+                    [](json& c) {
+                      for (int i = 0; i < 20; ++i) c["leveldata"].push_back(c["leveldata"][0]);
+                    },
+                    "objective.leveldata: holds 36 entries, more than the 16 level indices"}),
     CaseName());
 
 }  // namespace

@@ -5,16 +5,19 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/SceneFileRecipe.h"
 #include "platform/core/SceneManager.h"
+#include "samples/SampleClasses.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace ringroad {
 
-// The game's content in the source tree, read and checked once per program.
+// The game's content in the source tree with the engine's samples, as the program reads it, read
+// and checked once per program.
 inline GameContent& SourceContent() {
   static GameContent& content = []() -> GameContent& {
     RegisterGameClasses();
-    static GameContent loaded(RINGROAD_SOURCE_CONTENT_DIR);
+    RegisterSampleClasses();
+    static GameContent loaded(RINGROAD_SOURCE_CONTENT_DIR, {SampleSceneFiles(), {}});
     return loaded;
   }();
   return content;

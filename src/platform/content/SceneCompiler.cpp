@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <unordered_map>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
@@ -15,6 +17,11 @@ using nlohmann::json;
 
 // Paths inside a file are short; a deeper tree is a generator's job.
 constexpr int kMaxDepth = 64;
+// The level, the largest scene, expands to a few thousand objects; far more is a runaway placement.
+constexpr std::size_t kMaxObjects = 100'000;
+// Beyond this a transform no longer draws or collides soundly in floats.
+constexpr float kMaxScale = 10'000.0f;
+constexpr float kMaxCoordinate = 1'000'000.0f;
 
 std::string Escape(std::string_view key) {
   std::string escaped;
@@ -35,6 +42,42 @@ std::string Describe(const json& value) {
   return text.size() > 60 ? text.substr(0, 57) + "..." : text;
 }
 
+// A name or path as a message shows it: control characters escaped, so none hides what follows.
+std::string Printable(std::string_view text) {
+  bool plain = std::none_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  if (plain && text.size() <= 200) return std::string(text);
+  const std::string quoted =
+      json(std::string(text.substr(0, 200))).dump(-1, ' ', true, json::error_handler_t::replace);
+  return text.size() > 200 ? quoted + "..." : quoted;
+}
+
+bool HasEmptySegment(std::string_view path) {
+  return path.empty() || path.front() == '/' || path.back() == '/' ||
+         path.find("//") != std::string_view::npos;
+}
+
+// Calls `visit` on every scene reference inside a value.
+template <class Visit>
+void ForEachSceneRef(TemplateValue& value, const Visit& visit) {
+  if (auto* ref = std::get_if<SceneRef>(&value.data)) visit(*ref, value);
+  if (auto* call = std::get_if<TemplateCall>(&value.data)) {
+    for (TemplateValue& argument : call->arguments) ForEachSceneRef(argument, visit);
+  }
+  if (auto* list = std::get_if<std::vector<TemplateValue>>(&value.data)) {
+    for (TemplateValue& item : *list) ForEachSceneRef(item, visit);
+  }
+}
+
+template <class Visit>
+void ForEachSceneRef(std::vector<NodeTemplate>& nodes, std::size_t from, const Visit& visit) {
+  for (std::size_t i = from; i < nodes.size(); ++i) {
+    for (ComponentTemplate& component : nodes[i].components) {
+      for (FieldSetting& setting : component.fields) ForEachSceneRef(setting.value, visit);
+    }
+  }
+}
+
 // Fields still to compile once the whole tree is known, so paths may point forward.
 struct PendingFields {
   int node;
@@ -44,10 +87,17 @@ struct PendingFields {
   int scopeNode;  // overrides of a placed template name paths from its root
 };
 
+// How a `components` entry meets the components an object already has.
+enum class Joining {
+  kNew,         // a plain object's own list: a new component, or the one its generator added
+  kMerge,       // on a placed prefab: into the one component of that class it has
+  kMergeOrAdd,  // a rect: into the object's RectTransform, or a new one
+};
+
 class Compiler {
  public:
-  Compiler(const std::string& source, ContentLibrary& library, SceneTemplate& result)
-      : source_(source), library_(library), result_(result) {}
+  Compiler(const std::string& source, ContentLibrary& library, SceneTemplate& result, bool isPrefab)
+      : source_(source), library_(library), result_(result), isPrefab_(isPrefab) {}
 
   void CompileScene(const json& document) {
     RequireObject(document, "");
@@ -65,6 +115,8 @@ class Compiler {
     Node(document, "", -1, 0);
     result_.name = result_.nodes.front().name;
     Finish();
+    for (const auto& [name, node] : uniques_) result_.uniques.emplace_back(name, node.index);
+    ForEachSceneRef(result_.nodes, 0, [&](SceneRef&, TemplateValue&) { ++result_.sceneRefs; });
   }
 
  private:
@@ -88,6 +140,19 @@ class Compiler {
       Fail(pointer + "/" + key, "expected a name, not " + Describe(value));
     }
     return value.get<std::string>();
+  }
+
+  // An object's name: a path step, so no slash, no leading % and nothing unprintable.
+  std::string RequireName(const json& object, const std::string& pointer) {
+    std::string name = RequireString(object, "name", pointer);
+    const bool printable = std::none_of(name.begin(), name.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == '/';
+    });
+    if (!printable || name.front() == '%' || name.size() > 200) {
+      Fail(pointer + "/name", "a name has no '/', no leading '%' and no control characters, not " +
+                                  Describe(object["name"]));
+    }
+    return name;
   }
 
   void AllowKeys(const json& object, const std::string& pointer,
@@ -126,19 +191,57 @@ class Compiler {
     RequireObject(node, pointer);
     AllowKeys(node, pointer,
               {"name", "tag", "layer", "active", "persistent", "position", "rotation", "scale",
-               "generate", "prefab", "overrides", "components", "rect", "children"});
+               "generate", "prefab", "base", "overrides", "components", "add", "rect", "unique",
+               "children"});
     int index;
-    if (auto placed = node.find("prefab"); placed != node.end()) {
-      index = PlacePrefab(*placed, pointer + "/prefab", parent);
+    bool placed = true;
+    if (auto it = node.find("prefab"); it != node.end()) {
+      if (node.contains("base"))
+        Fail(pointer + "/base", "an object places a prefab or is a variant, not both");
+      index = PlacePrefab(*it, pointer + "/prefab", parent, "cannot place prefab ");
+    } else if (auto base = node.find("base"); base != node.end()) {
+      if (!isPrefab_ || parent >= 0 || !result_.nodes.empty()) {
+        Fail(pointer + "/base", "only a prefab file's root may be a variant of another prefab");
+      }
+      index = PlacePrefab(*base, pointer + "/base", parent, "cannot build on prefab ");
     } else {
-      index = static_cast<int>(result_.nodes.size());
-      result_.nodes.push_back({});
-      result_.nodes.back().parent = parent;
-      result_.nodes.back().name = RequireString(node, "name", pointer);
+      placed = false;
+      index = NewNode(parent, pointer);
     }
+    if (!placed || node.contains("name")) result_.nodes[index].name = RequireName(node, pointer);
+    RegisterName(index, pointer);
+    ObjectKeys(node, pointer, index, placed ? Joining::kMerge : Joining::kNew, -1);
+    if (auto it = node.find("unique"); it != node.end()) {
+      if (*it != true) Fail(pointer + "/unique", "expected true");
+      DefineUnique(result_.nodes[index].name, index, pointer);
+    }
+    if (auto it = node.find("overrides"); it != node.end()) {
+      if (!placed)
+        Fail(pointer + "/overrides", "only a placed prefab or a variant takes overrides");
+      Overrides(*it, pointer + "/overrides", index);
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+      if (!it->is_array()) Fail(pointer + "/children", "expected a list of objects");
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        Node((*it)[i], pointer + "/children/" + std::to_string(i), index, depth + 1);
+      }
+    }
+    return index;
+  }
+
+  int NewNode(int parent, const std::string& pointer) {
+    if (result_.nodes.size() >= kMaxObjects) {
+      Fail(pointer, "the file expands to more than " + std::to_string(kMaxObjects) + " objects");
+    }
+    result_.nodes.push_back({});
+    result_.nodes.back().parent = parent;
+    return static_cast<int>(result_.nodes.size()) - 1;
+  }
+
+  // What an object, a placement or an override may say about one object.
+  void ObjectKeys(const json& node, const std::string& pointer, int index, Joining joining,
+                  int scope) {
     NodeTemplate& made = result_.nodes[index];
-    if (auto it = node.find("name"); it != node.end())
-      made.name = RequireString(node, "name", pointer);
     if (auto it = node.find("tag"); it != node.end())
       made.tag = RequireString(node, "tag", pointer);
     if (auto it = node.find("layer"); it != node.end()) {
@@ -154,45 +257,83 @@ class Compiler {
       }
     }
     if (auto it = node.find("position"); it != node.end()) {
-      made.position = Vector(*it, pointer + "/position");
+      made.position = Bounded(Vector(*it, pointer + "/position"), -kMaxCoordinate, kMaxCoordinate,
+                              false, pointer + "/position");
     }
     if (auto it = node.find("rotation"); it != node.end()) {
       made.rotation = Vector(*it, pointer + "/rotation");
     }
     if (auto it = node.find("scale"); it != node.end()) {
-      made.scale = it->is_number() ? Vector3(Number(*it, pointer + "/scale"))
-                                   : Vector(*it, pointer + "/scale");
+      const Vector3 scale = it->is_number() ? Vector3(Number(*it, pointer + "/scale"))
+                                            : Vector(*it, pointer + "/scale");
+      made.scale = Bounded(scale, 0, kMaxScale, true, pointer + "/scale");
     }
     if (auto it = node.find("generate"); it != node.end())
       Generate(*it, pointer + "/generate", index);
-    if (auto it = node.find("rect"); it != node.end()) Rect(*it, pointer + "/rect", index);
+    if (auto it = node.find("rect"); it != node.end()) Rect(*it, pointer + "/rect", index, scope);
     if (auto it = node.find("components"); it != node.end()) {
       if (!it->is_array()) Fail(pointer + "/components", "expected a list of components");
       for (std::size_t i = 0; i < it->size(); ++i) {
-        Component((*it)[i], pointer + "/components/" + std::to_string(i), index);
+        Component((*it)[i], pointer + "/components/" + std::to_string(i), index, joining, scope);
       }
     }
-    if (auto it = node.find("overrides"); it != node.end()) {
-      if (!node.contains("prefab"))
-        Fail(pointer + "/overrides", "only a placed prefab takes overrides");
-      Overrides(*it, pointer + "/overrides", index);
-    }
-    if (auto it = node.find("children"); it != node.end()) {
-      if (!it->is_array()) Fail(pointer + "/children", "expected a list of objects");
+    if (auto it = node.find("add"); it != node.end()) {
+      if (!it->is_array()) Fail(pointer + "/add", "expected a list of components");
       for (std::size_t i = 0; i < it->size(); ++i) {
-        Node((*it)[i], pointer + "/children/" + std::to_string(i), index, depth + 1);
+        Component((*it)[i], pointer + "/add/" + std::to_string(i), index, Joining::kNew, scope,
+                  true);
       }
     }
-    return index;
   }
 
-  int PlacePrefab(const json& name, const std::string& pointer, int parent) {
+  Vector3 Bounded(Vector3 vector, float min, float max, bool aboveMin,
+                  const std::string& pointer) const {
+    for (int i = 0; i < 3; ++i) {
+      const bool fits = (aboveMin ? vector[i] > min : vector[i] >= min) && vector[i] <= max;
+      if (!fits) {
+        Fail(pointer, std::string("expected numbers ") + (aboveMin ? "above " : "from ") +
+                          FormatValue(Value(min)) + (aboveMin ? " up to " : " to ") +
+                          FormatValue(Value(max)) + ", not " + FormatValue(Value(vector[i])));
+      }
+    }
+    return vector;
+  }
+
+  // Siblings have distinct names, so a path names one object.
+  void RegisterName(int index, const std::string& pointer) {
+    const NodeTemplate& node = result_.nodes[index];
+    auto [it, fresh] = siblings_.try_emplace(SiblingKey(node.parent, node.name), index);
+    if (!fresh && it->second != index) {
+      Fail(pointer, "two objects under one parent are called " + Printable(node.name));
+    }
+  }
+
+  static std::string SiblingKey(int parent, std::string_view name) {
+    std::string key = std::to_string(parent);
+    key += '/';
+    key += name;
+    return key;
+  }
+
+  void DefineUnique(const std::string& name, int index, const std::string& pointer) {
+    auto [it, fresh] = uniques_.try_emplace(name, Unique{index, pointer});
+    if (!fresh) {
+      Fail(pointer, "%" + Printable(name) + " is defined twice in one scene; first at " +
+                        (it->second.pointer.empty() ? "/" : it->second.pointer));
+    }
+  }
+
+  int PlacePrefab(const json& name, const std::string& pointer, int parent, const char* verb) {
     if (!name.is_string()) Fail(pointer, "expected a prefab's name, not " + Describe(name));
     std::shared_ptr<const SceneTemplate> prefab;
     try {
       prefab = library_.Prefab(name.get<std::string>());
     } catch (const ContentError& error) {
-      Fail(pointer, std::string("cannot place prefab ") + Describe(name) + ": " + error.what());
+      Fail(pointer, verb + Describe(name) + ": " + error.what());
+    }
+    if (result_.nodes.size() + prefab->nodes.size() > kMaxObjects) {
+      Fail(pointer, "placing prefab " + Describe(name) + " expands the file to more than " +
+                        std::to_string(kMaxObjects) + " objects");
     }
     const int offset = static_cast<int>(result_.nodes.size());
     for (NodeTemplate node : prefab->nodes) {
@@ -201,6 +342,23 @@ class Compiler {
         for (FieldSetting& setting : component.fields) Shift(setting.value, offset);
       }
       result_.nodes.push_back(std::move(node));
+    }
+    for (std::size_t i = offset + 1; i < result_.nodes.size(); ++i) {
+      siblings_.emplace(SiblingKey(result_.nodes[i].parent, result_.nodes[i].name),
+                        static_cast<int>(i));
+    }
+    for (const auto& [unique, node] : prefab->uniques) DefineUnique(unique, node + offset, pointer);
+    if (prefab->sceneRefs > 0) {
+      // The chain of placements a reference passed through, for the error that names it.
+      ForEachSceneRef(result_.nodes, offset, [&](SceneRef& ref, TemplateValue&) {
+        if (!ref.placement.empty()) ref.origin += " <- " + prefab->source + ": " + ref.placement;
+        ref.prefab = name.get<std::string>();
+        ref.placement = pointer.empty() ? "/" : pointer;
+      });
+    }
+    result_.placements.emplace_back(offset, prefab->source);
+    for (const auto& [root, source] : prefab->placements) {
+      result_.placements.emplace_back(root + offset, source);
     }
     for (const auto& resource : prefab->resources) Keep(resource);
     return offset;
@@ -229,6 +387,16 @@ class Compiler {
     }
     NodeTemplate& node = result_.nodes[index];
     node.generate = generator->prepare(request.begin().value());
+    if (!node.generator.empty()) {
+      // A placement may run its prefab's generator with other settings; the components it adds
+      // are the prefab's already.
+      if (node.generator != name) {
+        Fail(pointer + "/" + Escape(name), "the prefab is generated by " + node.generator +
+                                               ", which a placement may set but not replace");
+      }
+      return;
+    }
+    node.generator = name;
     for (const std::string& className : generator->adds) {
       node.components.push_back(
           {ClassRegistry::Instance().Find(className), true, true, {}, pointer});
@@ -236,7 +404,7 @@ class Compiler {
   }
 
   // Anchors, offset and size against the parent's rect, as one RectTransform.
-  void Rect(const json& rect, const std::string& pointer, int index) {
+  void Rect(const json& rect, const std::string& pointer, int index, int scope) {
     RequireObject(rect, pointer);
     AllowKeys(rect, pointer,
               {"anchor", "anchorMin", "anchorMax", "pivot", "position", "size", "stretch"});
@@ -257,20 +425,41 @@ class Compiler {
     }
     fields["class"] = "RectTransform";
     synthesized_.push_back(std::make_unique<json>(std::move(fields)));
-    Component(*synthesized_.back(), pointer, index);
+    Component(*synthesized_.back(), pointer, index, Joining::kMergeOrAdd, scope);
   }
 
-  void Component(const json& entry, const std::string& pointer, int index) {
+  void Component(const json& entry, const std::string& pointer, int index, Joining joining,
+                 int scope, bool added = false) {
     RequireObject(entry, pointer);
     const std::string className = RequireString(entry, "class", pointer);
     const ClassInfo* info = ClassRegistry::Instance().Find(className);
     if (!info || !info->isComponent)
-      Fail(pointer + "/class", "unknown component class " + className);
+      Fail(pointer + "/class", "unknown component class " + Printable(className));
+    if (const ComponentExpander* expander = library_.FindExpander(className)) {
+      if (std::optional<ComponentExpansion> expansion = (*expander)(entry)) {
+        if (!expansion->error.empty()) Fail(pointer, expansion->error);
+        synthesized_.push_back(std::make_unique<json>(std::move(expansion->entry)));
+        Component(*synthesized_.back(), pointer, index, joining, scope, added);
+        for (auto& [implied, below] : expansion->implied) {
+          synthesized_.push_back(std::make_unique<json>(std::move(implied)));
+          Component(*synthesized_.back(), pointer + below, index, Joining::kNew, scope, true);
+        }
+        return;
+      }
+    }
     NodeTemplate& node = result_.nodes[index];
     int component = -1;
-    for (std::size_t i = 0; i < node.components.size(); ++i) {
-      if (node.components[i].info == info && node.components[i].madeByGenerator)
-        component = static_cast<int>(i);
+    if (joining == Joining::kNew) {
+      for (std::size_t i = 0; i < node.components.size() && !added; ++i) {
+        if (node.components[i].info == info && node.components[i].madeByGenerator)
+          component = static_cast<int>(i);
+      }
+    } else {
+      component = OnlyComponentOf(index, className, pointer);
+      if (component < 0 && joining == Joining::kMerge) {
+        Fail(pointer + "/class",
+             "the object has no " + className + " to merge into; a new component goes in \"add\"");
+      }
     }
     if (component < 0) {
       if (!info->create) Fail(pointer + "/class", className + " cannot be added: it is abstract");
@@ -282,47 +471,63 @@ class Compiler {
       if (!it->is_boolean()) Fail(pointer + "/enabled", "expected true or false");
       node.components[component].enabled = it->get<bool>();
     }
-    pending_.push_back({index, component, &entry, pointer, -1});
+    pending_.push_back({index, component, &entry, pointer, scope});
   }
 
+  // Every placement, variant and override names paths inside the prefab first.
   void Overrides(const json& overrides, const std::string& pointer, int root) {
     RequireObject(overrides, pointer);
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
       const std::string where = pointer + "/" + Escape(it.key());
       const std::string& key = it.key();
+      RequireObject(it.value(), where);
+      if (key == "." || (!HasEmptySegment(key) && Descend(root, key) >= 0)) {
+        const int node = key == "." ? root : Descend(root, key);
+        AllowKeys(it.value(), where,
+                  {"tag", "layer", "active", "position", "rotation", "scale", "rect", "components",
+                   "add"});
+        ObjectKeys(it.value(), where, node, Joining::kMerge, root);
+        continue;
+      }
       const std::size_t slash = key.rfind('/');
       const std::string className = slash == std::string::npos ? key : key.substr(slash + 1);
       int node = root;
       if (slash != std::string::npos) {
-        node = Descend(root, key.substr(0, slash));
-        if (node < 0) Fail(where, "the prefab has no object at " + key.substr(0, slash));
+        const std::string path = key.substr(0, slash);
+        node = HasEmptySegment(path) ? -1 : Descend(root, path);
+        if (node < 0) Fail(where, "the prefab has no object at " + Printable(path));
       }
-      const int component = ComponentOf(node, className);
-      if (component < 0) Fail(where, "the object has no " + className + " component to override");
-      RequireObject(it.value(), where);
+      const int component = OnlyComponentOf(node, className, where);
+      if (component < 0) {
+        Fail(where, "the object has no " + Printable(className) + " component to override");
+      }
       pending_.push_back({node, component, &it.value(), where, root});
     }
   }
 
-  int ComponentOf(int node, std::string_view className) const {
+  // The object's one component of the class; -1 when it has none, an error when it has several.
+  int OnlyComponentOf(int node, std::string_view className, const std::string& pointer) const {
     const auto& components = result_.nodes[node].components;
+    int found = -1;
     for (std::size_t i = 0; i < components.size(); ++i) {
-      if (components[i].info->name == className) return static_cast<int>(i);
+      if (components[i].info->name != className) continue;
+      if (found >= 0) {
+        Fail(pointer, "the object has more than one " + std::string(className) +
+                          ", so a merge or override cannot tell which");
+      }
+      found = static_cast<int>(i);
     }
-    return -1;
+    return found;
   }
 
   int ChildNamed(int parent, std::string_view name) const {
-    for (std::size_t i = 0; i < result_.nodes.size(); ++i) {
-      if (result_.nodes[i].parent == parent && result_.nodes[i].name == name) {
-        return static_cast<int>(i);
-      }
-    }
-    return -1;
+    auto it = siblings_.find(SiblingKey(parent, name));
+    return it == siblings_.end() ? -1 : it->second;
   }
 
-  // Follows child names from a node; -1 when a name is missing.
+  // Follows child names from a node; -1 when a name is missing or empty.
   int Descend(int from, std::string_view path) const {
+    if (!path.empty() && HasEmptySegment(path)) return -1;
     int node = from;
     while (!path.empty() && node >= 0) {
       const std::size_t slash = std::min(path.find('/'), path.size());
@@ -356,7 +561,55 @@ class Compiler {
   void Finish() {
     // Overrides come after the template's own settings, so they win.
     for (const PendingFields& pending : pending_) Fields(pending);
+    for (const FieldOverride& override : library_.overrides()) Override(override);
+    if (!isPrefab_)
+      ForEachSceneRef(result_.nodes, 0, [&](SceneRef& ref, TemplateValue& value) {
+        value.data = ResolveSceneRef(ref);
+      });
   }
+
+  void Override(const FieldOverride& override) {
+    for (NodeTemplate& node : result_.nodes) {
+      for (ComponentTemplate& component : node.components) {
+        if (component.info->name != override.className) continue;
+        const FieldInfo* field = component.info->FindField(override.field);
+        Value value;
+        if (!field || !field->set || !ConvertValue(override.value, field->type(), value)) {
+          Fail(component.pointer, "the program cannot set " + override.className + "." +
+                                      override.field + " to " + FormatValue(override.value));
+        }
+        if (std::string error = field->range.Check(value); !error.empty()) {
+          Fail(component.pointer, override.className + "." + override.field + ": " + error);
+        }
+        component.fields.push_back({field, {value}, component.pointer});
+      }
+    }
+  }
+
+  // A reference a placed prefab left to this scene.
+  NodeRef ResolveSceneRef(const SceneRef& ref) const {
+    const std::string from =
+        "prefab " + ref.prefab + " (" + ref.origin + ") names " + Printable(ref.path) + ", ";
+    const int node =
+        ref.path.front() == '%' ? FindUnique(ref.path) : Resolve(ref.path.substr(1), -1);
+    if (node < 0) Fail(ref.placement, from + "which is not in this scene");
+    if (!HasComponent(node, ref.refClass)) {
+      Fail(ref.placement, from + "which has no " + ref.refClass + " component");
+    }
+    if (ref.spatial && IsUi(node)) Fail(ref.placement, from + "a UI object, not one in the world");
+    return {node};
+  }
+
+  // %Name or %Name/child/path; -1 when the name is not defined here.
+  int FindUnique(std::string_view path) const {
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    auto it = uniques_.find(std::string(path.substr(1, slash - 1)));
+    if (it == uniques_.end()) return -1;
+    return slash == path.size() ? it->second.index
+                                : Descend(it->second.index, path.substr(slash + 1));
+  }
+
+  bool IsUi(int node) const { return IsUiNode(result_.nodes[node]); }
 
   void Fields(const PendingFields& pending) {
     ComponentTemplate& component = result_.nodes[pending.node].components[pending.component];
@@ -368,8 +621,24 @@ class Compiler {
         Fail(where, component.info->name + " has no field " + it.key());
       }
       if (!field->set) Fail(where, component.info->name + "." + field->name + " is read-only");
-      component.fields.push_back(
-          {field, Compile(it.value(), field->detail, false, where, pending.scopeNode), where});
+      range_ = &field->range;
+      TemplateValue value = Compile(it.value(), field->detail, false, where, pending.scopeNode);
+      CheckRange(value, field->range, where);
+      component.fields.push_back({field, std::move(value), where});
+    }
+    range_ = nullptr;
+  }
+
+  void CheckRange(const TemplateValue& value, const FieldRange& range,
+                  const std::string& pointer) const {
+    if (!range.bounded()) return;
+    if (const Value* plain = std::get_if<Value>(&value.data)) {
+      if (std::string error = range.Check(*plain); !error.empty()) Fail(pointer, error);
+    }
+    if (const auto* list = std::get_if<std::vector<TemplateValue>>(&value.data)) {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        CheckRange((*list)[i], range, pointer + "/" + std::to_string(i));
+      }
     }
   }
 
@@ -424,7 +693,7 @@ class Compiler {
         return {vector};
       }
       case ValueType::kObject:
-        return {Reference(value, detail.refClass, pointer, scope)};
+        return Reference(value, detail.refClass, pointer, scope);
       case ValueType::kList: {
         if (!value.is_array()) return expect("a list");
         std::vector<TemplateValue> items;
@@ -464,17 +733,39 @@ class Compiler {
     return {std::move(fields)};
   }
 
-  NodeRef Reference(const json& value, const std::string& refClass, const std::string& pointer,
-                    int scope) const {
-    if (value.is_null()) return {};
+  // A path inside the file, %Name for the scene's object of that unique name, or /path from
+  // the scene's root; a prefab leaves the last two to the scene that places it.
+  TemplateValue Reference(const json& value, const std::string& refClass,
+                          const std::string& pointer, int scope) const {
+    if (value.is_null()) return {NodeRef{}};
     if (!value.is_string()) {
       Fail(pointer, "expected a path to " + Article(refClass) + ", not " + Describe(value));
     }
     const std::string& path = value.get_ref<const std::string&>();
-    const int node = Resolve(path, scope);
-    if (node < 0) Fail(pointer, "no object at " + path);
-    if (!HasComponent(node, refClass)) Fail(pointer, path + " has no " + refClass + " component");
-    return {node};
+    const bool sceneWide = !path.empty() && (path.front() == '%' || path.front() == '/');
+    const std::string_view steps = sceneWide ? std::string_view(path).substr(1) : path;
+    if (HasEmptySegment(steps)) Fail(pointer, "a path has an empty step: " + Printable(path));
+    const bool spatial = range_ && range_->spatial;
+    int node = -1;
+    if (path.front() == '%') {
+      node = FindUnique(path);
+    } else {
+      node = Resolve(std::string(steps), path.front() == '/' ? -1 : scope);
+    }
+    if (node < 0 && sceneWide && isPrefab_) {
+      return {SceneRef{path, refClass, spatial, source_ + ": " + pointer, {}, {}}};
+    }
+    if (node < 0 && path.front() == '%') {
+      Fail(pointer,
+           Printable(path) + " names no object: no object here is \"unique\" with that name");
+    }
+    if (node < 0) Fail(pointer, "no object at " + Printable(path));
+    if (!HasComponent(node, refClass)) {
+      Fail(pointer, Printable(path) + " has no " + refClass + " component");
+    }
+    if (spatial && IsUi(node))
+      Fail(pointer, Printable(path) + " is a UI object, not one in the world");
+    return {NodeRef{node}};
   }
 
   static std::string Article(const std::string& refClass) {
@@ -487,8 +778,11 @@ class Compiler {
     RequireObject(value, pointer);
     AllowKeys(value, pointer, {"target", "operation", "args"});
     const std::string operation = RequireString(value, "operation", pointer);
-    const NodeRef target =
+    const TemplateValue reference =
         Reference(Member(value, "target", pointer), "GameObject", pointer + "/target", scope);
+    const NodeRef* found = std::get_if<NodeRef>(&reference.data);
+    if (!found) Fail(pointer + "/target", "a call's target is an object of the same file");
+    const NodeRef target = *found;
     if (target.node < 0) Fail(pointer + "/target", "a call needs a target");
     const auto& components = result_.nodes[target.node].components;
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -520,6 +814,10 @@ class Compiler {
       } catch (const ContentError& error) {
         Fail(pointer, std::string("cannot use prefab ") + Describe(value) + ": " + error.what());
       }
+      if (prefab->sceneRefs > 0) {
+        Fail(pointer, "prefab " + Describe(value) +
+                          " names objects of the scene that places it, so it cannot be made alone");
+      }
       ringroad::Prefab made{prefab->name, [prefab] { return prefab->Build().front(); }};
       return {ValueTraits<ringroad::Prefab>::To(made)};
     }
@@ -539,11 +837,20 @@ class Compiler {
     }
   }
 
+  struct Unique {
+    int index;
+    std::string pointer;
+  };
+
   const std::string& source_;
   ContentLibrary& library_;
   SceneTemplate& result_;
+  const bool isPrefab_;
   std::vector<PendingFields> pending_;
   std::vector<std::unique_ptr<json>> synthesized_;
+  std::unordered_map<std::string, int> siblings_;  // by parent and name
+  std::map<std::string, Unique> uniques_;
+  const FieldRange* range_ = nullptr;  // of the field being compiled
 };
 
 }  // namespace
@@ -552,7 +859,7 @@ std::shared_ptr<SceneTemplate> CompileSceneFile(const json& document, const std:
                                                 bool isPrefab, ContentLibrary& library) {
   auto result = std::make_shared<SceneTemplate>();
   result->source = source;
-  Compiler compiler(source, library, *result);
+  Compiler compiler(source, library, *result, isPrefab);
   if (isPrefab) {
     compiler.CompilePrefab(document);
   } else {

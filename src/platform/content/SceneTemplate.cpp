@@ -1,5 +1,7 @@
 #include "platform/content/SceneTemplate.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -36,6 +38,8 @@ Value Materialize(const TemplateValue& value, const Built& built) {
     Value operator()(const std::shared_ptr<const LazyResource>& resource) const {
       return resource->Get();
     }
+    // A scene resolves these before it builds; a prefab holding one is never built alone.
+    Value operator()(const SceneRef&) const { return Value(ObjectId{}); }
   };
   return std::visit(Visitor{built}, value.data);
 }
@@ -48,6 +52,13 @@ Component* FindMade(GameObject& object, const ClassInfo& info) {
 }
 
 }  // namespace
+
+bool IsUiNode(const NodeTemplate& node) {
+  return std::any_of(
+      node.components.begin(), node.components.end(), [](const ComponentTemplate& component) {
+        return component.info->name == "RectTransform" || component.info->name == "Canvas";
+      });
+}
 
 const Value& LazyResource::Get() const {
   if (!made_) made_ = make_();

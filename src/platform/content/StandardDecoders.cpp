@@ -1,10 +1,12 @@
 #include "platform/content/StandardDecoders.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/TextureLibrary.h"
@@ -197,9 +199,76 @@ std::string CheckClip(const json& value) {
   return "expected a clip's name: one of " + names;
 }
 
+// A shape written once for the eye and the body alike: "collide": true on a MeshRenderer gives it
+// a MeshCollider of its mesh, and on a box part a BoxCollider where that part stands.
+std::optional<ComponentExpansion> ExpandCollide(const json& entry) {
+  const auto mesh = entry.find("mesh");
+  const bool whole = entry.contains("collide");
+  const json* parts = mesh != entry.end() && mesh->is_object() && mesh->contains("parts")
+                          ? &(*mesh)["parts"]
+                          : nullptr;
+  const bool anyPart =
+      parts && parts->is_array() && std::any_of(parts->begin(), parts->end(), [](const json& part) {
+        return part.is_object() && part.contains("collide");
+      });
+  if (!whole && !anyPart) return std::nullopt;
+  ComponentExpansion expansion{{}, entry, {}};
+  if (whole) {
+    if (entry["collide"] != true) return ComponentExpansion{"/collide: expected true", {}, {}};
+    if (mesh == entry.end())
+      return ComponentExpansion{"/collide: a mesh to collide with is missing", {}, {}};
+    expansion.entry.erase("collide");
+    expansion.implied.push_back({{{"class", "MeshCollider"}, {"shape", *mesh}}, "/collide"});
+  }
+  if (!anyPart) return expansion;
+  json& written = expansion.entry["mesh"]["parts"];
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    json& part = written[i];
+    if (!part.is_object() || !part.contains("collide")) continue;
+    const std::string at = "/mesh/parts/" + std::to_string(i);
+    const json& box = part.contains("mesh") ? part["mesh"] : json();
+    if (part["collide"] != true) return ComponentExpansion{at + "/collide: expected true", {}, {}};
+    if (!box.is_object() || !box.contains("box") || !IsSizes(box["box"], 3)) {
+      return ComponentExpansion{at + "/collide: only a {\"box\": [x, y, z]} part collides", {}, {}};
+    }
+    if (part.contains("rotation")) {
+      return ComponentExpansion{at + "/collide: a turned part cannot carry a box collider", {}, {}};
+    }
+    json size = box["box"];
+    if (part.contains("scale")) {
+      if (!IsNumbers(part["scale"], 3))
+        return ComponentExpansion{at + "/scale: expected [x, y, z]", {}, {}};
+      for (int axis = 0; axis < 3; ++axis) {
+        size[axis] = size[axis].get<double>() * part["scale"][axis].get<double>();
+      }
+    }
+    json collider{{"class", "BoxCollider"}, {"size", size}};
+    if (part.contains("position")) collider["center"] = part["position"];
+    expansion.implied.push_back({std::move(collider), at});
+    part.erase("collide");
+  }
+  return expansion;
+}
+
+void CheckClipPlanes(const ComponentSettings& settings) {
+  auto plane = [&](std::string_view field, float fallback) {
+    const FieldSetting* setting = settings.Find(field);
+    const Value* value = setting ? std::get_if<Value>(&setting->value.data) : nullptr;
+    const float* number = value ? value->As<float>() : nullptr;
+    return number ? *number : fallback;
+  };
+  const Camera defaults;
+  if (plane("nearClipPlane", defaults.nearClipPlane) >=
+      plane("farClipPlane", defaults.farClipPlane)) {
+    settings.Fail("nearClipPlane", "the near plane must be nearer than the far plane");
+  }
+}
+
 }  // namespace
 
 void AddStandardDecoders(ContentLibrary& library) {
+  library.AddExpander("MeshRenderer", ExpandCollide);
+  library.AddRule("Camera", CheckClipPlanes);
   library.AddDecoder(
       std::string(Mesh::kResourceKind),
       {[](const json& v) { return CheckShape(v); },

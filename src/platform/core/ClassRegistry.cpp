@@ -1,8 +1,50 @@
 #include "platform/core/ClassRegistry.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace ringroad {
+namespace {
+
+bool InRange(const FieldRange& range, double number) {
+  return std::isfinite(number) && (range.aboveMin ? number > range.min : number >= range.min) &&
+         number <= range.max;
+}
+
+std::string Bound(double number) {
+  return FormatValue(Value(static_cast<float>(number)));
+}
+
+std::string Expected(const FieldRange& range) {
+  const bool hasMax = range.max < std::numeric_limits<double>::infinity();
+  if (range.aboveMin) {
+    return "a number above " + Bound(range.min) + (hasMax ? " up to " + Bound(range.max) : "");
+  }
+  if (range.min == -std::numeric_limits<double>::infinity())
+    return "a number up to " + Bound(range.max);
+  if (!hasMax) return "a number of " + Bound(range.min) + " or more";
+  return "a number from " + Bound(range.min) + " to " + Bound(range.max);
+}
+
+}  // namespace
+
+std::string FieldRange::Check(const Value& value) const {
+  if (!bounded()) return {};
+  auto fits = [this](double number) { return InRange(*this, number); };
+  bool good = true;
+  if (const int* i = value.As<int>()) good = fits(*i);
+  if (const float* f = value.As<float>()) good = fits(*f);
+  if (const auto* v = value.As<glm::vec2>()) good = fits(v->x) && fits(v->y);
+  if (const auto* v = value.As<glm::vec3>()) good = fits(v->x) && fits(v->y) && fits(v->z);
+  if (const auto* v = value.As<glm::vec4>())
+    good = fits(v->x) && fits(v->y) && fits(v->z) && fits(v->w);
+  if (const auto* list = value.As<Value::List>()) {
+    for (const Value& item : *list) {
+      if (std::string error = Check(item); !error.empty()) return error;
+    }
+  }
+  return good ? std::string() : "expected " + Expected(*this) + ", not " + FormatValue(value);
+}
 
 const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const {
   for (const ClassInfo* info = this; info; info = info->base) {

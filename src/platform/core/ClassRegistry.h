@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,23 @@ namespace ringroad {
 
 class GameObject;
 class Component;
+class ComponentSettings;  // a component's settings as a content file gave them
+
+// What a field's value must keep wherever it comes from, a file or the console: every number in
+// it (each of a vector's, a colour's or a list's) within bounds, a reference on a 3D object.
+struct FieldRange {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool aboveMin = false;  // min itself is out of range
+  bool spatial = false;   // names an object with a 3D place, not a UI element
+
+  // Empty when every number of `value` is in range; otherwise what was expected.
+  std::string Check(const Value& value) const;
+  bool bounded() const {
+    return min > -std::numeric_limits<double>::infinity() ||
+           max < std::numeric_limits<double>::infinity();
+  }
+};
 
 struct FieldInfo {
   std::string name;
@@ -40,6 +58,7 @@ struct FieldInfo {
   bool isStatic = false;
   std::function<Value(Object*)> get;
   std::function<bool(Object*, const Value&)> set;  // empty for read-only fields
+  FieldRange range;
 
   ValueType type() const { return detail.type; }
   ValueType elementType() const { return detail.elementType; }
@@ -62,6 +81,9 @@ struct ClassInfo {
   std::vector<MethodInfo> methods;
   // Adds a fresh component of this class; empty for abstract classes.
   std::function<Component*(GameObject&)> create;
+  // What a content file's settings of this class must keep beyond each field's own range, such
+  // as lists as long as the levels; each throws through ComponentSettings::Fail.
+  std::vector<std::function<void(const ComponentSettings&)>> rules;
 
   // Own members first, then the base's.
   const FieldInfo* FindField(std::string_view fieldName) const;
@@ -82,11 +104,13 @@ class ClassBuilder {
 
   template <class F, class C = T>
   ClassBuilder& Field(std::string name, F C::*member) {
-    info_.fields.push_back({std::move(name), TypeDetailOf<F>(), false,
-                            [member](Object* o) { return ValueTraits<F>::To(Self(o)->*member); },
-                            [member](Object* o, const Value& v) {
-                              return ValueTraits<F>::From(v, Self(o)->*member);
-                            }});
+    info_.fields.push_back(
+        {std::move(name),
+         TypeDetailOf<F>(),
+         false,
+         [member](Object* o) { return ValueTraits<F>::To(Self(o)->*member); },
+         [member](Object* o, const Value& v) { return ValueTraits<F>::From(v, Self(o)->*member); },
+         {}});
     return *this;
   }
 
@@ -94,11 +118,37 @@ class ClassBuilder {
   template <class F, class S, class C = T>
   ClassBuilder& Field(std::string name, S C::*outer, F S::*inner) {
     info_.fields.push_back(
-        {std::move(name), TypeDetailOf<F>(), false,
+        {std::move(name),
+         TypeDetailOf<F>(),
+         false,
          [outer, inner](Object* o) { return ValueTraits<F>::To(Self(o)->*outer.*inner); },
          [outer, inner](Object* o, const Value& v) {
            return ValueTraits<F>::From(v, Self(o)->*outer.*inner);
-         }});
+         },
+         {}});
+    return *this;
+  }
+
+  // Bounds for the field declared last: numbers from min to max.
+  ClassBuilder& Range(double min, double max) {
+    info_.fields.back().range.min = min;
+    info_.fields.back().range.max = max;
+    return *this;
+  }
+  // Numbers above zero, up to max.
+  ClassBuilder& Positive(double max = std::numeric_limits<double>::infinity()) {
+    Range(0, max);
+    info_.fields.back().range.aboveMin = true;
+    return *this;
+  }
+  // The field declared last names an object with a place in the world, not a UI element.
+  ClassBuilder& Spatial() {
+    info_.fields.back().range.spatial = true;
+    return *this;
+  }
+  // A check of a content file's settings of the class that spans fields or files.
+  ClassBuilder& Rule(std::function<void(const ComponentSettings&)> rule) {
+    info_.rules.push_back(std::move(rule));
     return *this;
   }
 
@@ -125,6 +175,7 @@ class ClassBuilder {
                     TypeDetailOf<F>(),
                     false,
                     [get](Object* o) { return ValueTraits<F>::To((Self(o)->*get)()); },
+                    {},
                     {}};
     if (set) {
       field.set = [set](Object* o, const Value& v) {
@@ -141,9 +192,12 @@ class ClassBuilder {
   template <class F>
   ClassBuilder& StaticField(std::string name, F* variable) {
     info_.fields.push_back(
-        {std::move(name), TypeDetailOf<F>(), true,
+        {std::move(name),
+         TypeDetailOf<F>(),
+         true,
          [variable](Object*) { return ValueTraits<F>::To(*variable); },
-         [variable](Object*, const Value& v) { return ValueTraits<F>::From(v, *variable); }});
+         [variable](Object*, const Value& v) { return ValueTraits<F>::From(v, *variable); },
+         {}});
     return *this;
   }
 
@@ -155,6 +209,7 @@ class ClassBuilder {
                     TypeDetailOf<F>(),
                     true,
                     [get](Object*) { return ValueTraits<F>::To(get()); },
+                    {},
                     {}};
     if (set) {
       field.set = [set](Object*, const Value& v) {

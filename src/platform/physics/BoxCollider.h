@@ -9,7 +9,9 @@ class BoxCollider : public Collider {
   RINGROAD_SUBCLASS(BoxCollider, Collider)
 
  public:
-  static void Reflect(ClassBuilder<BoxCollider>& reg) { reg.Field("size", &BoxCollider::size); }
+  static void Reflect(ClassBuilder<BoxCollider>& reg) {
+    reg.Field("size", &BoxCollider::size).Positive(kMaxColliderSize);
+  }
 
   Vector3 size{1.0f};
 

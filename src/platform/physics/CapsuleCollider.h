@@ -10,8 +10,8 @@ class CapsuleCollider : public Collider {
 
  public:
   static void Reflect(ClassBuilder<CapsuleCollider>& reg) {
-    reg.Field("radius", &CapsuleCollider::radius);
-    reg.Field("height", &CapsuleCollider::height);
+    reg.Field("radius", &CapsuleCollider::radius).Positive(kMaxColliderSize);
+    reg.Field("height", &CapsuleCollider::height).Positive(kMaxColliderSize);
   }
 
   float radius = 0.5f;

@@ -13,6 +13,9 @@ namespace ringroad {
 class PhysicsWorld;
 class Rigidbody;
 
+// Metres: the largest shape a course has is a 120 m ground; a kilometre and more is a slip.
+inline constexpr double kMaxColliderSize = 10'000;
+
 // A shape on a scene object. Solid colliders move with the nearest Rigidbody at or above their
 // object, or stand still without one; a trigger reports what enters it and stops nothing. Changed
 // sizes, centre and trigger switch take effect at the next step (the collider leaves and enters

@@ -44,9 +44,10 @@ btVector3 FreeAxes(int constraints, int firstFlag) {
 }  // namespace
 
 void Rigidbody::Reflect(ClassBuilder<Rigidbody>& reg) {
-  reg.Field("mass", &Rigidbody::mass);
-  reg.Field("drag", &Rigidbody::drag);
-  reg.Field("angularDrag", &Rigidbody::angularDrag);
+  // Kilograms: a body of a million tonnes or none at all is a slip, and Bullet would not cope.
+  reg.Field("mass", &Rigidbody::mass).Positive(1e6);
+  reg.Field("drag", &Rigidbody::drag).Range(0, 1e4);
+  reg.Field("angularDrag", &Rigidbody::angularDrag).Range(0, 1e4);
   reg.Field("useGravity", &Rigidbody::useGravity);
   reg.Field("isKinematic", &Rigidbody::isKinematic);
 }

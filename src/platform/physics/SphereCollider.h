@@ -10,7 +10,7 @@ class SphereCollider : public Collider {
 
  public:
   static void Reflect(ClassBuilder<SphereCollider>& reg) {
-    reg.Field("radius", &SphereCollider::radius);
+    reg.Field("radius", &SphereCollider::radius).Positive(kMaxColliderSize);
   }
 
   float radius = 0.5f;

@@ -11,11 +11,11 @@
 namespace ringroad {
 
 void Camera::Reflect(ClassBuilder<Camera>& reg) {
-  reg.Field("fieldOfView", &Camera::fieldOfView);
+  reg.Field("fieldOfView", &Camera::fieldOfView).Range(1, 179);
   reg.Field("backgroundColor", &Camera::backgroundColor);
   reg.Field("clearFlags", &Camera::clearFlags);
-  reg.Field("nearClipPlane", &Camera::nearClipPlane);
-  reg.Field("farClipPlane", &Camera::farClipPlane);
+  reg.Field("nearClipPlane", &Camera::nearClipPlane).Positive(1e5);
+  reg.Field("farClipPlane", &Camera::farClipPlane).Positive(1e7);
   reg.Field("depth", &Camera::depth);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/BoundedFile.h"
 
 namespace ringroad {
 namespace {
@@ -14,6 +14,11 @@ namespace {
 using nlohmann::json;
 
 constexpr std::uint64_t kMaxPrice = 10'000'000;
+// A garage of a few dozen vehicles is kilobytes; the bound keeps a mistaken path from eating
+// memory.
+constexpr std::uintmax_t kMaxCatalogBytes = 4 * 1024 * 1024;
+// Metres: a body beyond this is a typing slip, and its physics would no longer be finite.
+constexpr float kMaxBodySize = 50.0f;
 
 // A problem at a place in the document, named by its JSON pointer.
 struct FieldError {
@@ -134,6 +139,10 @@ VehicleBodyShape Body(const json& object, const std::string& pointer) {
     const std::string at = pointer + "/" + key;
     body.*member = Number(Require(object, pointer, key), at);
     if (!(body.*member >= 0)) throw FieldError{at, "expected a size of 0 or more"};
+    if (body.*member > kMaxBodySize) {
+      throw FieldError{at,
+                       "expected a size of at most " + std::to_string(int(kMaxBodySize)) + " m"};
+    }
   }
   if (!(body.length > 0 && body.width > 0 && body.height > 0)) {
     throw FieldError{pointer, "length, width and height must be above 0"};
@@ -283,11 +292,11 @@ VehicleCatalogResult ParseVehicleCatalog(std::string_view text, std::string_view
 }
 
 VehicleCatalogResult LoadVehicleCatalog(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {{}, path + ": cannot be read"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseVehicleCatalog(text.str(), path);
+  // The same bound as every other content file: a device or a pipe here would never end.
+  BoundedFileText file = ReadBoundedFile(path, kMaxCatalogBytes);
+  if (file.error == "no such file") return {{}, path + ": cannot be read"};
+  if (!file.error.empty()) return {{}, path + ": cannot be read: " + file.error};
+  return ParseVehicleCatalog(file.text, path);
 }
 
 }  // namespace ringroad

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "VehicleWorld.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 namespace ringroad {
 namespace {
@@ -155,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "cabinHeight": 0.5}, "livery": {"number": 120})"),
                    "vehicles.json: /vehicles/0/livery/number: expected a whole number from 0 "
                    "to 99, got 120"},
+        BadCatalog{"BodyBeyondAnyRoad", Document(R"("name": "Sparrow", "class": "light",
+                    "colours": {"body": [1, 0, 0], "trim": [0, 0, 0]},
+                    "body": {"length": 1e30, "width": 1.8, "height": 0.6, "cabinLength": 2,
+                             "cabinHeight": 0.5})"),
+                   "vehicles.json: /vehicles/0/body/length: expected a size of at most 50 m"},
         BadCatalog{"MissingPrice", GarageDocument("", kBars),
                    "vehicles.json: /vehicles/0: missing field \"price\""},
         BadCatalog{"PriceWithAFraction", GarageDocument(R"("price": 499.5)", kBars),
@@ -192,6 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
             GarageDocument(kPrice, R"("bars": {"race": 0.5, "brake": 0.4, "handling": "high"})"),
             "vehicles.json: /vehicles/0/bars/handling: expected a number, got string"}),
     CaseName());
+
+TEST(VehicleCatalogTest, DevicesPipesAndFoldersAreRefusedUnread) {
+  TempDir folder;
+  const auto pipe = folder.path() / "vehicles.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<std::string, const char*> cases[] = {
+      {"/dev/zero", "/dev/zero: cannot be read: not a regular file"},
+      {"/dev/urandom", "/dev/urandom: cannot be read: not a regular file"},
+      {pipe.string(), "vehicles.json: cannot be read: not a regular file"},
+      {folder.path().string(), "cannot be read: not a regular file but a folder"},
+  };
+  for (const auto& [path, says] : cases) {
+    const std::string error = LoadVehicleCatalog(path).error;
+    EXPECT_NE(error.find(says), std::string::npos) << error;
+  }
+}
 
 TEST(VehicleCatalogTest, AMissingFileIsNamed) {
   EXPECT_EQ(LoadVehicleCatalog("no/such/vehicles.json").error,
