@@ -7,8 +7,10 @@
 namespace ringroad {
 namespace {
 
-// Long enough for each panel's loading pause to pass before the next tap.
-constexpr float kBetweenTaps = 2.5f;
+// A player's pause between taps; a panel still loading is tried again after as long.
+constexpr float kBetweenTaps = 0.5f;
+// A panel that has not come up by then never will.
+constexpr float kLongestWait = 20;
 
 }  // namespace
 
@@ -26,8 +28,14 @@ std::string MenuWalk::Frame(Console& console, float dt) {
     // A first run asks to accept the privacy policy; later runs have it accepted already.
     console.Execute("call MainMenu.privacypolicyaccept");
   }
-  const CommandResult result = console.Execute(steps_[next_++]);
-  return result.status == CommandResult::Status::kOk ? std::string() : result.message;
+  const CommandResult result = console.Execute(steps_[next_]);
+  if (result.status == CommandResult::Status::kOk) {
+    ++next_;
+    waitedFor_ = 0;
+    return {};
+  }
+  waitedFor_ += kBetweenTaps;
+  return waitedFor_ < kLongestWait ? std::string() : steps_[next_] + ": " + result.message;
 }
 
 }  // namespace ringroad

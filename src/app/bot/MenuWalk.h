@@ -21,6 +21,7 @@ class MenuWalk {
   std::vector<std::string> steps_;
   std::size_t next_ = 0;
   float wait_ = 0;
+  float waitedFor_ = 0;  // on the current step's panel
 };
 
 }  // namespace ringroad
