@@ -43,6 +43,19 @@ std::string Contradiction(const CommandLine& options) {
     return both(options.firstScene == "Showcase" ? "--showcase" : "--course test",
                 options.level ? "--level" : "--mode", "the game opens one of them");
   }
+  if (options.autoplay && options.execFile) {
+    return both("--autoplay", "--exec", "the bot plays instead of a script");
+  }
+  if (options.autoplay && options.checkContent) {
+    return both("--autoplay", "--check-content", "checking the content plays nothing");
+  }
+  if (options.autoplay && !options.firstScene.empty()) {
+    return both("--autoplay", options.firstScene == "Showcase" ? "--showcase" : "--course test",
+                "the bot plays the game's levels");
+  }
+  if (options.autoplay && options.mode == kFreeRoamMode) {
+    return both("--autoplay", "--mode 1", "free roam has no end for the bot to play to");
+  }
   if (options.checkContent && options.execFile) {
     return both("--check-content", "--exec", "checking the content runs no script");
   }
@@ -89,6 +102,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--exec") {
       if (!value(text)) return parsed;
       options.execFile = std::filesystem::path(text);
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
     } else if (arg == "--showcase") {
       options.firstScene = "Showcase";
     } else if (arg == "--course") {
@@ -183,9 +198,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     parsed.error = "--mode and --vehicle go with --level N (free roam, --mode 1, needs none)";
     return parsed;
   }
-  if (options.headless && !options.execFile && !options.help && !options.version &&
-      !options.checkContent) {
-    parsed.error = "--headless needs --exec FILE";
+  if (options.autoplay && !options.headless && !options.help && !options.version) {
+    parsed.error = "--autoplay needs --headless: the bot plays with no window";
+    return parsed;
+  }
+  if (options.headless && !options.execFile && !options.autoplay && !options.help &&
+      !options.version && !options.checkContent) {
+    parsed.error = "--headless needs --exec FILE or --autoplay";
   }
   return parsed;
 }
@@ -209,9 +228,12 @@ Ringroad is an arcade driving game: collect rings and coins, break barriers,
 knock out opponents and reach the finish before the countdown ends.
 
 Options:
-  --headless          run with no window and silent audio (needs --exec); a
+  --headless          run with no window and silent audio (needs --exec or --autoplay); a
                       script's run SECONDS then counts game time, not the clock
   --exec FILE         run a scenario script of console commands (in the window too)
+  --autoplay          with --headless: the bot plays the --level given, or walks the
+                      menu from the loader to the furthest level unlocked, and prints
+                      one summary line (exit status 0 on a win, 1 on a loss)
   --windowed WxH      open a window of W by H pixels (default 1280x720)
   --no-vsync          do not wait for the display; frames are capped instead
   --showcase          open the renderer and UI showcase

@@ -13,6 +13,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   std::optional<std::filesystem::path> execFile;
+  bool autoplay = false;  // the bot plays instead of a script
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> contentDir;
   bool checkContent = false;

@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedGame.h"
+#include "app/bot/Autoplay.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFolder.h"
 #include "platform/core/Log.h"
@@ -106,8 +107,9 @@ int Main(int argc, char** argv) {
   try {
     GameSession session(options, *dataFolder, *content);
     log.KeepIn(*dataFolder);
-    const int status =
-        options.headless ? RunHeadless(options, session) : RunWindowed(options, session);
+    const int status = options.autoplay   ? RunAutoplay(options, session, std::cout, std::cerr)
+                       : options.headless ? RunHeadless(options, session)
+                                          : RunWindowed(options, session);
     const bool saved = session.End();
     return status == 0 && !saved ? kProgressUnsaved : status;
   } catch (const PrefsError& error) {

@@ -62,6 +62,12 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--showcase", "--level", "2"}, "--showcase and --level contradict"},
       {{"--check-content", "--exec", "a"}, "--check-content and --exec contradict"},
       {{"--vehicle", "3"}, "--mode and --vehicle go with --level N"},
+      {{"--headless", "--autoplay", "--exec", "a"}, "--autoplay and --exec contradict each other"},
+      {{"--autoplay", "--level", "2"}, "--autoplay needs --headless"},
+      {{"--headless", "--autoplay", "--mode", "1"}, "--autoplay and --mode 1 contradict"},
+      {{"--headless", "--autoplay", "--showcase"}, "--autoplay and --showcase contradict"},
+      {{"--headless", "--autoplay", "--check-content"},
+       "--autoplay and --check-content contradict"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -1,0 +1,1 @@
+ringroad_bench(bench_autoplay SOURCES AutoplayBench.cpp LIBS ringroad_app_bot)

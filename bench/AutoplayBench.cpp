@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "MedianOfNine.h"
+#include "app/bot/LevelBot.h"
+#include "course/Healthbar.h"
+#include "course/TimerCountDown.h"
+#include "level/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Random.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "progress/ProgressKeys.h"
+#include "support/SourceContent.h"
+
+namespace ringroad {
+namespace {
+
+constexpr int kLastLevelIndex = 14;
+// Past the objective banner, so the opponents are out and the drive buttons live.
+constexpr float kPastBannerSeconds = 7;
+// Frames of the same level with nobody at the wheel, timed after the bot's for the ratio.
+constexpr int kIdleSamples = 300;
+
+// Level 14 as the headless game runs it, one physics step a frame. Its finish lines are taken
+// away and the car cannot be wrecked nor the clock run out, so the bot hunts opponents for as
+// long as it is timed.
+struct Hunt {
+  Hunt() {
+    PlayerPrefs::SetInt(kMode, kLevelsMode);
+    PlayerPrefs::SetInt(kLevelNo, kLastLevelIndex);
+    PlayerPrefs::SetInt(kCurrentVehicle, 0);
+    Random::Seed(1);
+    engine.AddSystem(&input);
+    engine.AddSystem(&events);
+    engine.AddSystem(&physics);
+    SourceContent().AddScenesToBuild();
+    SceneManager::LoadScene(kLevelScene);
+    for (float t = 0; t < kPastBannerSeconds; t += Time::kFixedDeltaTime) Frame();
+    for (GameObject* finish : GameObject::FindGameObjectsWithTag("FinishLine")) {
+      finish->SetActive(false);
+    }
+    if (auto* health = FindObjectOfType<Healthbar>()) health->SetEnabled(false);
+    if (auto* timer = FindObjectOfType<TimerCountDown>()) timer->totalTime = 1e9f;
+  }
+
+  void Frame() { engine.Frame(Time::kFixedDeltaTime); }
+
+  Engine engine;
+  InputSystem input;
+  EventSystem events;
+  PhysicsWorld physics;
+};
+
+void BM_BotLevel14Frame(benchmark::State& state) {
+  Hunt hunt;
+  LevelBot bot;
+  // The bot's first frame surveys the level once; the figure is the frames of driving after it.
+  bot.Frame(Time::kFixedDeltaTime);
+  hunt.Frame();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    bot.Frame(Time::kFixedDeltaTime);
+    hunt.Frame();
+  }
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  const auto idleStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < kIdleSamples; ++i) hunt.Frame();
+  const std::chrono::duration<double> idle = std::chrono::steady_clock::now() - idleStart;
+  const double frame = spent.count() / static_cast<double>(std::max<benchmark::IterationCount>(
+                                           state.iterations(), 1));
+  state.counters["fps"] = 1 / frame;
+  state.counters["idle_fps"] = kIdleSamples / idle.count();
+  state.counters["knockouts"] = GameManager::instance ? GameManager::instance->EnemyCarCount : 0;
+  if (GameManager::instance && (GameManager::instance->win || GameManager::instance->gameover)) {
+    state.SkipWithError("the level ended while timed");
+  }
+}
+BENCHMARK(BM_BotLevel14Frame)->Apply([](benchmark::internal::Benchmark* benchmark) {
+  MedianOfNine(benchmark);
+  benchmark->Unit(benchmark::kMicrosecond);
+});
+
+}  // namespace
+}  // namespace ringroad

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "app/bot/BotDriver.h"
+#include "app/bot/NavGrid.h"
+#include "platform/core/Ref.h"
+
+namespace ringroad {
+
+class GameObject;
+class GameManager;
+
+// Plays the running level as a player would: reads what the level offers (its finish line, the
+// rings and coins on the way, the opponents to knock out, health pickups) and drives there.
+class LevelBot {
+ public:
+  // One frame before the game's own; does nothing until the drive buttons are live.
+  void Frame(float dt);
+
+ private:
+  struct Goal {
+    Ref<GameObject> target;
+    bool rush = false;  // worth the nitro
+  };
+
+  Goal ChooseGoal(const GameManager& level, const Vector3& from) const;
+  void Survey(const Vector3& from);
+  void PressReset();
+
+  NavGrid grid_;
+  BotDriver driver_;
+  std::vector<Vector3> path_;
+  Goal goal_;
+  float sinceReplan_ = 1e9f;
+  float onGoalFor_ = 0;
+  std::vector<Ref<GameObject>> givenUp_;  // pickups the bot could not reach
+};
+
+}  // namespace ringroad

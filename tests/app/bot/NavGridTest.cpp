@@ -1,0 +1,74 @@
+#include "app/bot/NavGrid.h"
+
+#include <cmath>
+#include <functional>
+
+#include "platform/physics/PhysicsScene.h"
+#include "support/CaseName.h"
+
+namespace ringroad {
+namespace {
+
+struct WayCase {
+  const char* name;
+  // Puts scenery between the start at z = -12 and the goal at z = 12.
+  std::function<void()> build;
+  bool reachable;
+  bool straight;  // the way keeps within a car's width of the straight line
+};
+
+void PrintTo(const WayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+GameObject* Block(const char* name, const Vector3& at, const Vector3& size) {
+  GameObject* block = Object(name, at);
+  AddBox(block, size);
+  return block;
+}
+
+class NavGridTest : public PhysicsScene, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(NavGridTest, FindsAWayACarCanDrive) {
+  GetParam().build();
+  Step();
+  NavGrid grid;
+  grid.Build(Vector3(0.0f), 30, 0);
+  const std::vector<Vector3> path = grid.Path(Vector3(0, 0, -12), Vector3(0, 0, 12));
+  ASSERT_EQ(!path.empty(), GetParam().reachable);
+  bool straight = true;
+  for (const Vector3& point : path) {
+    EXPECT_FALSE(grid.Blocked(point)) << point.x << ", " << point.z;
+    straight = straight && std::fabs(point.x) < 2;
+  }
+  if (GetParam().reachable) EXPECT_EQ(straight, GetParam().straight);
+}
+
+const WayCase kWays[] = {
+    {"OpenGround", [] {}, true, true},
+    {"AWallIsDrivenRound", [] { Block("Wall", Vector3(0, 1, 0), Vector3(20, 2, 1)); }, true, false},
+    {"AHurdleIsAWall",
+     [] {
+       GameObject* hurdle = Object("Hurdle", Vector3(0, 0.7f, 0));
+       hurdle->SetTag("Hardle");
+       AddBox(hurdle, Vector3(20, 1.4f, 0.8f), true);
+     },
+     true, false},
+    {"AnotherTriggerIsDrivenThrough",
+     [] { AddBox(Object("Ring", Vector3(0, 1, 0)), Vector3(20, 2, 1), true); }, true, true},
+    {"ALooseCrateIsPushedAside",
+     [] { AddBody(Block("Crate", Vector3(0, 1, 0), Vector3(20, 2, 1))); }, true, true},
+    {"AWalledYardHasNoWayIn",
+     [] {
+       Block("North", Vector3(0, 1, 18), Vector3(14, 2, 1));
+       Block("South", Vector3(0, 1, 6), Vector3(14, 2, 1));
+       Block("East", Vector3(7, 1, 12), Vector3(1, 2, 14));
+       Block("West", Vector3(-7, 1, 12), Vector3(1, 2, 14));
+     },
+     false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, NavGridTest, ::testing::ValuesIn(kWays), CaseName());
+
+}  // namespace
+}  // namespace ringroad
