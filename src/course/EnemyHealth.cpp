@@ -3,6 +3,7 @@
 #include <string>
 
 #include "course/CourseEffects.h"
+#include "course/Healthbar.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr float kRearmSeconds = 1;
 constexpr float kWreckGoes = 2;
 constexpr float kHeadOnSelfDamage = 0.03f;
+
+// The player's health that a crash into one of its vehicle's colliders reaches.
+Healthbar* HealthOf(GameObject& part) {
+  for (Transform* at = &part.transform(); at; at = at->parent()) {
+    if (auto* health = at->gameObject().GetComponent<Healthbar>()) return health;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -77,8 +86,11 @@ void EnemyHealth::OnCollisionEnter(const Collision& collision) {
   const float speed = vehicle_ ? vehicle_->impactSpeed() : 0;
   *recorded = speed * healthFactor / 100;
   if (level && (level->win || level->gameover)) return;
-  GameObject* playerBar = GameObject::Find("PlayerFILLINGBAR");
-  Drain(playerBar ? playerBar->GetComponent<Image>() : nullptr, *recorded);
+  Healthbar* player = HealthOf(contact.otherCollider->gameObject());
+  if (!player || player->TakeHit()) {
+    GameObject* playerBar = GameObject::Find("PlayerFILLINGBAR");
+    Drain(playerBar ? playerBar->GetComponent<Image>() : nullptr, *recorded);
+  }
   if (headOn) Drain(BarImage(healthbar), kHeadOnSelfDamage);
   canColEnter = false;
   Invoke("EnableConEnter", kRearmSeconds);

@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/VehicleController.h"
 #include "progress/Coins.h"
@@ -43,6 +44,7 @@ void Healthbar::Reflect(ClassBuilder<Healthbar>& reg) {
   reg.Field("Particles", &Healthbar::Particles);
   reg.Field("Sound1", &Healthbar::Sound1);
   reg.Field("healthFactor", &Healthbar::healthFactor);
+  reg.Field("hitGrace", &Healthbar::hitGrace).Range(0, 10);
   reg.Field("canColEnter", &Healthbar::canColEnter);
   reg.Field("once", &Healthbar::once);
   reg.Field("healthreagain", &Healthbar::healthreagain);
@@ -124,6 +126,12 @@ void Healthbar::OnCollisionEnter(const Collision& collision) {
   if (recorded == &damage) Drain(BarImage(healthbar), kHeadOnSelfDamage);
   canColEnter = false;
   Invoke("EnableConEnter", kRearmSeconds);
+}
+
+bool Healthbar::TakeHit() {
+  if (Time::time < graceEnds_) return false;
+  graceEnds_ = Time::time + hitGrace;
+  return true;
 }
 
 void Healthbar::EnableConEnter() {

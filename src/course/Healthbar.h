@@ -25,6 +25,7 @@ class Healthbar : public Component {
   Ref<GameObject> Particles;  // a coin
   Ref<GameObject> Sound1;     // a health pickup
   float healthFactor = 1;     // damage per unit of speed, in hundredths
+  float hitGrace = 0;         // seconds after an opponent's hit in which further hits do no harm
 
   bool canColEnter = true;
   bool once = false;
@@ -37,12 +38,15 @@ class Healthbar : public Component {
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
+  // Whether an opponent's hit now harms the player; one that does starts the grace.
+  bool TakeHit();
   void EnableConEnter();
   void reactive();
   void End();
 
  private:
   Ref<VehicleController> vehicle_;
+  double graceEnds_ = 0;
 };
 
 // The opponent's bar a crash reaches: the hit body's root, then its first child three times.

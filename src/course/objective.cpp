@@ -1,10 +1,13 @@
 #include "course/objective.h"
 
+#include "course/Healthbar.h"
 #include "level/GameManager.h"
 #include "platform/content/ComponentRules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/vehicle/AiDriver.h"
+#include "platform/vehicle/VehicleController.h"
 #include "progress/ProgressKeys.h"
 
 namespace ringroad {
@@ -12,6 +15,9 @@ namespace {
 
 constexpr std::size_t kTopUpChoices = 6;     // levels 11 to 14 draw from the first six
 constexpr std::size_t kFreeRoamChoices = 2;  // free roam draws from the first two
+constexpr int kMaxRammers = 20;
+constexpr float kMaxReleaseSpacing = 60;
+constexpr float kMaxHitGrace = 10;
 
 // Enough templates where a level tops its opponents up, a spawn point in the world for each.
 void CheckRecord(const ComponentSettings& settings, const TemplateValue& record,
@@ -53,6 +59,21 @@ void CheckRecord(const ComponentSettings& settings, const TemplateValue& record,
   }
   if (IntEntry(RecordEntry(record, info, "enemycount")) < 0) {
     settings.Fail("leveldata", "a knock-out count is 0 or more", at + "/enemycount");
+  }
+  const int rammers = IntEntry(RecordEntry(record, info, "rammersAtOnce"));
+  if (rammers < 0 || rammers > kMaxRammers) {
+    settings.Fail("leveldata", "rammers at once are 0 to " + std::to_string(kMaxRammers),
+                  at + "/rammersAtOnce");
+  }
+  for (const auto& [field, most] :
+       {std::pair{"releaseSpacing", kMaxReleaseSpacing}, std::pair{"hitGrace", kMaxHitGrace}}) {
+    const float seconds = FloatEntry(RecordEntry(record, info, field)).value_or(0);
+    if (seconds < 0 || seconds > most) {
+      settings.Fail(
+          "leveldata",
+          std::string(field) + " is 0 to " + std::to_string(static_cast<int>(most)) + " seconds",
+          at + "/" + field);
+    }
   }
 }
 
@@ -100,7 +121,16 @@ void objective::wait() {
     for (std::size_t i = 0; i < templates.size(); ++i) {
       // The content check keeps a point for every template; a short list spawns what it can.
       if (i >= points.size() || !points[i]) break;
-      Instantiate(templates[i], points[i]->transform().position(), Quaternion(1, 0, 0, 0));
+      GameObject* opponent =
+          Instantiate(templates[i], points[i]->transform().position(), Quaternion(1, 0, 0, 0));
+      if (auto* driver = opponent ? opponent->GetComponent<AiDriver>() : nullptr) {
+        driver->releaseDelay = static_cast<float>(i) * record->releaseSpacing;
+      }
+    }
+    AiDriver::SetRammerLimit(record->rammersAtOnce);
+    VehicleController* player = VehicleController::ActivePlayerCar();
+    if (auto* health = player ? player->GetComponent<Healthbar>() : nullptr) {
+      health->hitGrace = record->hitGrace;
     }
     level->totalcheckpoint = record->enemycount;
   }

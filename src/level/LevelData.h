@@ -18,6 +18,9 @@ struct LevelData {
   std::vector<Ref<GameObject>> SwpanPoints;
   std::vector<Ref<GameObject>> SwpanPointsfreemode;
   int enemycount = 0;
+  float releaseSpacing = 0;  // seconds between opponents setting off after "Go", in spawn order
+  int rammersAtOnce = 0;     // opponents that may ram the player together; 0 for any number
+  float hitGrace = 0;        // seconds after an opponent's hit on the player that harm no more
 
   // The template list of the vehicle class that garage index `vehicle` belongs to.
   const std::vector<Prefab>& TemplatesFor(int vehicle) const {
@@ -32,7 +35,10 @@ struct LevelData {
       RecordMember<LevelData, std::vector<Ref<GameObject>>>{"SwpanPoints", &LevelData::SwpanPoints},
       RecordMember<LevelData, std::vector<Ref<GameObject>>>{"SwpanPointsfreemode",
                                                             &LevelData::SwpanPointsfreemode},
-      RecordMember<LevelData, int>{"enemycount", &LevelData::enemycount});
+      RecordMember<LevelData, int>{"enemycount", &LevelData::enemycount},
+      RecordMember<LevelData, float>{"releaseSpacing", &LevelData::releaseSpacing},
+      RecordMember<LevelData, int>{"rammersAtOnce", &LevelData::rammersAtOnce},
+      RecordMember<LevelData, float>{"hitGrace", &LevelData::hitGrace});
 };
 
 }  // namespace ringroad

@@ -33,6 +33,33 @@ INSTANTIATE_TEST_SUITE_P(TagPairs, OpponentCrash,
                                            HitCase{"BodyIntoBody", "Enemy", "Player", true, 0}),
                          CaseName());
 
+struct GraceCase {
+  const char* name;
+  float grace;   // the player's, in seconds
+  float waited;  // between two opponents' hits
+  float health;  // the player's after both
+};
+
+class HitGrace : public CourseFixture, public ::testing::WithParamInterface<GraceCase> {};
+
+TEST_P(HitGrace, AHitSparesThePlayerFromTheNextUntilItsGraceEnds) {
+  const GraceCase& row = GetParam();
+  health->hitGrace = row.grace;
+  Opponent first = MakeOpponent();
+  Opponent second = MakeOpponent();
+  first.speed->currentSpeed = second.speed->currentSpeed = 40;
+  first.health->OnCollisionEnter(Crash(first.nose, body));
+  Run(row.waited);
+  second.health->OnCollisionEnter(Crash(second.nose, body));
+  EXPECT_FLOAT_EQ(playerBar->fillAmount(), row.health);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HitGrace,
+                         ::testing::Values(GraceCase{"NoGrace", 0, 0, 0.6f},
+                                           GraceCase{"WithinTheGrace", 1, 0.5f, 0.8f},
+                                           GraceCase{"AfterTheGrace", 1, 1.2f, 0.6f}),
+                         CaseName());
+
 TEST_F(CourseFixture, AfterAWinOpponentsNoLongerHurt) {
   Opponent opponent = MakeOpponent();
   opponent.speed->currentSpeed = 40;

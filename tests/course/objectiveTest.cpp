@@ -1,6 +1,9 @@
 #include <cmath>
 
+#include "course/Healthbar.h"
 #include "level/LevelFixture.h"
+#include "platform/vehicle/AiDriver.h"
+#include "platform/vehicle/VehicleController.h"
 #include "support/CaseName.h"
 
 namespace ringroad {
@@ -50,6 +53,36 @@ INSTANTIATE_TEST_SUITE_P(Classes, ObjectiveBanner,
                                            ClassCase{"Vehicle9IsClassB", 9, "EnemyAICARMT"},
                                            ClassCase{"Vehicle10IsClassC", 10, "EnemyAICARDerb"}),
                          CaseName());
+
+TEST_F(LevelFixture, TheRecordReleasesOpponentsInTurnAndGivesThePlayerItsGrace) {
+  PlayerPrefs::SetInt(kLevelNo, 2);
+  Load();
+  banner->time = 0;
+  engine->BeginConstruction();
+  auto* player = level->vehicles[0]->AddComponent<VehicleController>();
+  player->isPlayerCar = true;
+  auto* health = level->vehicles[0]->AddComponent<Healthbar>();
+  engine->EndConstruction();
+  LevelData& record = banner->leveldata[2];
+  record.EnemyAICAR.resize(3);
+  for (Prefab& driven : record.EnemyAICAR) {
+    driven.build = [] {
+      GameObject* made = GameObject::Create("Opponent");
+      made->SetTag("Enemy");
+      made->AddComponent<AiDriver>();
+      return made;
+    };
+  }
+  record.releaseSpacing = 2.5f;
+  record.hitGrace = 0.8f;
+  Run(0.1f);
+  const auto spawned = GameObject::FindGameObjectsWithTag("Enemy");
+  ASSERT_EQ(spawned.size(), 3u);
+  for (std::size_t i = 0; i < spawned.size(); ++i) {
+    EXPECT_FLOAT_EQ(spawned[i]->GetComponent<AiDriver>()->releaseDelay, 2.5f * float(i)) << i;
+  }
+  EXPECT_FLOAT_EQ(health->hitGrace, 0.8f);
+}
 
 TEST_F(LevelFixture, AnEmptyRecordStillSetsTheTargetAndHeartsLieDown) {
   PlayerPrefs::SetInt(kMode, 1);

@@ -35,11 +35,16 @@ constexpr float kFlippedSpeed = 10;  // km/h
 constexpr float kFlippedSeconds = 1.5f;
 constexpr float kNitroMinDistance = 15;
 constexpr float kNitroMaxDistance = 80;
-constexpr float kNitroCone = 0.15f;   // radians
-constexpr float kFastTurnSpeed = 50;  // km/h above which a full-lock turn eases off the throttle
+constexpr float kNitroCone = 0.15f;     // radians
+constexpr float kFastTurnSpeed = 50;    // km/h above which a full-lock turn eases off the throttle
+constexpr float kHoldOffDistance = 20;  // metres from the target where one not ramming waits
 
 bool raceIsOver = false;
 int raceOverScene = 0;
+int rammerLimit = 0;
+int rammerLimitScene = 0;
+// Every enabled driver, so that each can count the rammers nearer the target than itself.
+std::vector<const AiDriver*> enabledDrivers;
 
 int ActiveSceneHandle() {
   return Engine::Exists() ? SceneManager::GetActiveScene().handle : 0;
@@ -61,9 +66,39 @@ void AiDriver::Reflect(ClassBuilder<AiDriver>& reg) {
   reg.Field("target", &AiDriver::target);
   reg.Field("thinkInterval", &AiDriver::thinkInterval);
   reg.Field("useNitro", &AiDriver::useNitro);
+  reg.Field("releaseDelay", &AiDriver::releaseDelay).Range(0, 600);
   reg.Property("reversing", &AiDriver::reversing);
   reg.StaticProperty<bool>("raceOver", &AiDriver::raceOver, &AiDriver::SetRaceOver);
   reg.StaticMethod("SetRaceOver", &AiDriver::SetRaceOver);
+  reg.StaticMethod("SetRammerLimit", &AiDriver::SetRammerLimit);
+}
+
+void AiDriver::SetRammerLimit(int limit) {
+  rammerLimit = limit;
+  rammerLimitScene = ActiveSceneHandle();
+}
+
+void AiDriver::OnEnable() {
+  enabledDrivers.push_back(this);
+}
+
+void AiDriver::OnDisable() {
+  std::erase(enabledDrivers, this);
+}
+
+bool AiDriver::MayRam(const GameObject& chased) const {
+  if (rammerLimit <= 0 || rammerLimitScene != ActiveSceneHandle()) return true;
+  const Vector3 at = chased.transform().position();
+  auto away = [&](const AiDriver& driver) {
+    return glm::length(driver.transform().position() - at);
+  };
+  const float own = away(*this);
+  int nearer = 0;
+  for (const AiDriver* other : enabledDrivers) {
+    const bool setOff = other->age_ >= other->releaseDelay;
+    if (other != this && setOff && other->target.Get() == &chased && away(*other) < own) ++nearer;
+  }
+  return nearer < rammerLimit;
 }
 
 void AiDriver::SetRaceOver(bool over) {
@@ -97,6 +132,11 @@ void AiDriver::Update() {
     return;
   }
   const float dt = Time::deltaTime;
+  if (age_ < releaseDelay) {
+    age_ += dt;
+    vehicle->input = VehicleInput{0, 0, 0, false, true};
+    return;
+  }
   Watch(*vehicle, dt);
   sinceThought_ += dt;
   if (mode_ == Mode::Drive && sinceThought_ >= thinkInterval) {
@@ -200,6 +240,10 @@ void AiDriver::Think(VehicleController& vehicle) {
   toAim.y = 0;
   const float distance = glm::length(toAim);
   const float aimAngle = std::atan2(glm::dot(toAim, right), glm::dot(toAim, forward));
+  if (distance < kHoldOffDistance && !MayRam(*chased)) {
+    plan_ = VehicleInput{0, 0, 0, false, true};
+    return;
+  }
 
   const float reach = std::clamp(kMinSight + speed * sightSeconds, kMinSight, kMaxSight);
   const std::vector<float> free = Look(vehicle, reach);

@@ -1,13 +1,17 @@
 #include "VehicleWorld.h"
 #include "platform/core/SceneManager.h"
 #include "platform/vehicle/AiDriver.h"
+#include "support/CaseName.h"
 
 namespace ringroad {
 namespace {
 
 class AiDriverTest : public VehicleWorld {
  public:
-  ~AiDriverTest() override { AiDriver::SetRaceOver(false); }
+  ~AiDriverTest() override {
+    AiDriver::SetRaceOver(false);
+    AiDriver::SetRammerLimit(0);
+  }
 
   AiDriver* Opponent(const std::string& name, const Vector3& position, GameObject* target,
                      float yawDegrees = 0) {
@@ -87,6 +91,47 @@ TEST_F(AiDriverTest, OnceTheRaceIsOverOpponentsStopUntilTheNextSceneLoads) {
   Run(1.0f / 60);
   EXPECT_FALSE(AiDriver::raceOver());
 }
+
+TEST_F(AiDriverTest, ItHoldsStillUntilItsReleaseDelayHasPassed) {
+  GameObject* target = Wall("Target", {0, 1, 60}, {2, 2, 2});
+  AiDriver* driver = Opponent("Brute", {0, 0, 0}, target);
+  driver->releaseDelay = 2;
+  auto* car = driver->GetComponent<VehicleController>();
+  Run(1.5f);
+  EXPECT_LT(car->currentSpeed, 1);
+  EXPECT_TRUE(car->input.handbrake);
+  Run(1.5f);
+  EXPECT_GT(car->currentSpeed, 5);
+}
+
+struct LimitCase {
+  const char* name;
+  int limit;
+  int ramming;  // of three opponents near the target
+};
+
+class RammerLimit : public AiDriverTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(RammerLimit, OnlyTheNearestRamWhileTheOthersWaitNearby) {
+  AiDriver::SetRammerLimit(GetParam().limit);
+  GameObject* target = Wall("Target", {0, 1, 0}, {2, 2, 2});
+  std::vector<AiDriver*> drivers;
+  for (int i = 0; i < 3; ++i) {
+    const auto at = static_cast<float>(i);
+    drivers.push_back(Opponent("Brute", {6 * at - 6, 0, -8 - 4 * at}, target));
+  }
+  Run(0.5f);
+  for (int i = 0; i < 3; ++i) {
+    const VehicleInput& input = drivers[i]->GetComponent<VehicleController>()->input;
+    EXPECT_EQ(input.throttle > 0, i < GetParam().ramming) << i;
+    EXPECT_EQ(input.handbrake, i >= GetParam().ramming) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, RammerLimit,
+                         ::testing::Values(LimitCase{"NoLimit", 0, 3}, LimitCase{"One", 1, 1},
+                                           LimitCase{"Two", 2, 2}),
+                         CaseName());
 
 }  // namespace
 }  // namespace ringroad
