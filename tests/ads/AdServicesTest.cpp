@@ -7,8 +7,8 @@
 #include "ads/Adscaller_Vantor.h"
 #include "ads/VideoAdsNetwork.h"
 #include "ads/bannerhide.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/content/ContentError.h"
+#include "platform/ui/CanvasScaler.h"
 #include "support/TempDir.h"
 
 namespace ringroad {

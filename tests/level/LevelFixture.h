@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelData.h"
 #include "course/objective.h"
 #include "level/GameManager.h"
 #include "level/GlobalConstant.h"
+#include "level/LevelData.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -82,8 +82,8 @@ void BannerView::BuildView() {
   view->AddComponent<Image>()->color = {0.93f, 0.93f, 0.88f, 0.96f};
   const bool tall = size_.height >= 200;
   AdCanvas::AddText(view, "Label",
-                    "Simulated " + size_.name + " ad" + (tall ? "\n" : " - ") + adUnitId_,
-                    12, {0.5f, 0.5f},
+                    "Simulated " + size_.name + " ad" + (tall ? "\n" : " - ") + adUnitId_, 12,
+                    {0.5f, 0.5f},
                     {fullWidth ? 1000.0f : static_cast<float>(size_.width) - 8,
                      static_cast<float>(size_.height) - 4},
                     {0.15f, 0.15f, 0.2f, 1});

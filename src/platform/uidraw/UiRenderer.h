@@ -21,9 +21,9 @@ class Text;
 
 // Draws the UI of every active object over the frame: images as plain coloured shapes with their
 // fill and smooth rounded corners, text in the UI font baked at the pixel size it is shown at
-// (with a dark outline where it asks for one, so it reads over any sky or ground), and the image and text on a
-// button's own object tinted by the button's state. Objects draw in hierarchy order, depth first,
-// so later ones land on top.
+// (with a dark outline where it asks for one, so it reads over any sky or ground), and the image
+// and text on a button's own object tinted by the button's state. Objects draw in hierarchy order,
+// depth first, so later ones land on top.
 class UiRenderer {
  public:
   static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
