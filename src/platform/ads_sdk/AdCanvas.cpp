@@ -1,22 +1,16 @@
 #include "platform/ads_sdk/AdCanvas.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuild.h"
 
 namespace ringroad {
 namespace {
 
 GameObject* Root() {
   static Ref<GameObject> root;
-  if (!root) {
-    GameObject* canvas = GameObject::Create("AdsCanvas");
-    DontDestroyOnLoad(canvas);
-    canvas->AddComponent<Canvas>()->sortingOrder = AdCanvas::kSortingOrder;
-    root = canvas;
-  }
+  if (!root) root = CreateOverlayCanvas("AdsCanvas", AdCanvas::kSortingOrder);
   return root.Get();
 }
 
@@ -24,24 +18,17 @@ GameObject* Root() {
 
 GameObject* AdCanvas::Place(std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax,
                             glm::vec2 position, GameObject* parent, glm::vec2 size) {
-  GameObject* object = GameObject::Create(std::move(name), parent ? parent : Root());
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->anchorMin = anchorMin;
-  rect->anchorMax = anchorMax;
-  rect->pivot = (anchorMin + anchorMax) * 0.5f;
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
+  GameObject* object =
+      PlaceUi(std::move(name), parent ? parent : Root(), anchorMin, anchorMax, position, size);
+  // The view's own corner goes to the anchor, so a banner sits flush with its edge.
+  object->GetComponent<RectTransform>()->pivot = (anchorMin + anchorMax) * 0.5f;
   return object;
 }
 
 Text* AdCanvas::AddText(GameObject* parent, std::string name, std::string text, int fontSize,
                         glm::vec2 anchor, glm::vec2 size, glm::vec4 color) {
-  GameObject* object = Place(std::move(name), anchor, anchor, {0.0f, 0.0f}, parent, size);
-  auto* label = object->AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->color = color;
-  return label;
+  return AddUiText(Place(std::move(name), anchor, anchor, {0.0f, 0.0f}, parent, size),
+                   std::move(text), fontSize, color);
 }
 
 }  // namespace ringroad

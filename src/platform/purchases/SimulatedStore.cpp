@@ -4,12 +4,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuild.h"
 
 namespace ringroad {
 namespace {
@@ -25,43 +23,29 @@ Pending& Current() {
   return pending;
 }
 
-GameObject* Place(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                  glm::vec2 size) {
-  GameObject* object = GameObject::Create(name, parent);
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return object;
+GameObject* Centred(const std::string& name, GameObject* parent, glm::vec2 position,
+                    glm::vec2 size) {
+  return PlaceUi(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
 }
 
 Text* Label(GameObject* parent, const std::string& text, int fontSize, glm::vec2 position,
             glm::vec2 size, glm::vec4 color = glm::vec4(1.0f)) {
-  auto* label = Place("Label", parent, {0.5f, 0.5f}, position, size)->AddComponent<Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = color;
-  return label;
+  return AddUiText(Centred("Label", parent, position, size), text, fontSize, color);
 }
 
 void AddButton(GameObject* box, const std::string& name, glm::vec2 position, glm::vec4 color,
                void (*answer)()) {
-  GameObject* object = Place(name, box, {0.5f, 0.5f}, position, {200, 60});
+  GameObject* object = Centred(name, box, position, {200, 60});
   object->AddComponent<Image>()->color = color;
   object->AddComponent<Button>()->onClick.AddListener(answer);
   Label(object, name, 24, {0, 0}, {200, 60});
 }
 
 void Build(const std::string& product, const std::string& price) {
-  GameObject* root = GameObject::Create("PurchaseCanvas");
-  DontDestroyOnLoad(root);
-  root->AddComponent<Canvas>()->sortingOrder = SimulatedStore::kSortingOrder;
-  GameObject* shade = Place("Shade", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto* stretch = shade->GetComponent<RectTransform>();
-  stretch->anchorMin = {0, 0};
-  stretch->anchorMax = {1, 1};
+  GameObject* root = CreateOverlayCanvas("PurchaseCanvas", SimulatedStore::kSortingOrder);
+  GameObject* shade = PlaceUi("Shade", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   shade->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
-  GameObject* box = Place("Box", shade, {0.5f, 0.5f}, {0, 0}, {640, 320});
+  GameObject* box = Centred("Box", shade, {0, 0}, {640, 320});
   box->AddComponent<Image>()->color = {0.12f, 0.14f, 0.22f, 0.98f};
   Label(box, "Buy " + product + "?", 32, {0, 95}, {600, 50});
   Label(box, price + " - a simulated purchase: no money is taken", 20, {0, 40}, {600, 40},

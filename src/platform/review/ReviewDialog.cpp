@@ -4,13 +4,11 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuild.h"
 
 namespace ringroad {
 namespace {
@@ -18,29 +16,14 @@ namespace {
 constexpr glm::vec4 kStarChosen{1.0f, 0.8f, 0.15f, 1.0f};
 constexpr glm::vec4 kStarEmpty{0.55f, 0.58f, 0.65f, 1.0f};
 
-GameObject* Place(std::string name, GameObject* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                  glm::vec2 position, glm::vec2 size) {
-  GameObject* object = GameObject::Create(std::move(name), parent);
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->anchorMin = anchorMin;
-  rect->anchorMax = anchorMax;
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return object;
-}
-
 Text* AddLabel(GameObject* parent, std::string text, int fontSize, glm::vec4 color) {
-  GameObject* object = Place("Label", parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
-  auto* label = object->AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->color = color;
-  return label;
+  return AddUiText(PlaceUi("Label", parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {}), std::move(text),
+                   fontSize, color);
 }
 
 Button* AddButton(GameObject* parent, std::string name, glm::vec2 position, glm::vec2 size,
                   glm::vec4 color) {
-  GameObject* object = Place(std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+  GameObject* object = PlaceUi(std::move(name), parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
   object->AddComponent<Image>()->color = color;
   return object->AddComponent<Button>();
 }
@@ -57,19 +40,17 @@ void ReviewDialog::Reflect(ClassBuilder<ReviewDialog>& reg) {
 }
 
 Ref<ReviewDialog> ReviewDialog::Open() {
-  GameObject* root = GameObject::Create("ReviewCanvas");
-  DontDestroyOnLoad(root);
-  root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+  GameObject* root = CreateOverlayCanvas("ReviewCanvas", kSortingOrder);
   auto* dialog = root->AddComponent<ReviewDialog>();
 
   // The shade takes every press, so the game below waits for the answer.
-  GameObject* shade = Place("Shade", root, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
+  GameObject* shade = PlaceUi("Shade", root, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
   shade->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
-  GameObject* card = Place("Card", shade, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {560.0f, 300.0f});
+  GameObject* card = PlaceUi("Card", shade, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {560.0f, 300.0f});
   card->AddComponent<Image>()->color = {0.96f, 0.97f, 0.99f, 1.0f};
-  AddLabel(Place("Title", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -45.0f}, {520.0f, 50.0f}),
+  AddLabel(PlaceUi("Title", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -45.0f}, {520.0f, 50.0f}),
            "Enjoying the game?", 30, {0.1f, 0.1f, 0.15f, 1.0f});
-  AddLabel(Place("Hint", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -90.0f}, {520.0f, 30.0f}),
+  AddLabel(PlaceUi("Hint", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -90.0f}, {520.0f, 30.0f}),
            "Tap a star to rate it on the store.", 18, {0.3f, 0.32f, 0.38f, 1.0f});
   for (int star = 1; star <= kMostStars; ++star) {
     Button* button = AddButton(card, "Star " + std::to_string(star), {(star - 3) * 70.0f, 10.0f},
