@@ -5,18 +5,16 @@
 #include <vector>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentFolderFixture.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/SceneFileRecipe.h"
 #include "platform/content/StandardDecoders.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/PhysicsClasses.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderClasses.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiClasses.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -51,40 +49,9 @@ class Wiring : public Component {
   std::string labelAtAwake;
 };
 
-class SceneFileTest : public ::testing::Test {
- public:
-  SceneFileTest() : library(folder.path()) {
-    RegisterUiClasses();
-    RegisterRenderClasses();
-    RegisterPhysicsClasses();
-    ClassRegistry::Instance().Ensure<Wiring>();
-    std::filesystem::create_directories(folder.path() / "scenes");
-    std::filesystem::create_directories(folder.path() / "prefabs");
-    AddStandardDecoders(library);
-  }
-
-  void Write(const std::string& file, const std::string& text) {
-    std::ofstream(folder.path() / file) << text;
-  }
-
-  // Compiles and loads scenes/NAME.json, then runs a frame so it is awake.
-  void Load(const std::string& name) {
-    SceneManager::LoadScene(SceneManager::AddToBuild(SceneFileRecipe(library.Scene(name))));
-    engine.Frame(1.0f / 60);
-  }
-
-  std::string ErrorOf(const std::string& name) {
-    try {
-      library.Scene(name);
-    } catch (const ContentError& error) {
-      return error.what();
-    }
-    return "no error";
-  }
-
-  TempDir folder;
-  Engine engine;
-  ContentLibrary library;
+class SceneFileTest : public ContentFolderFixture {
+ protected:
+  SceneFileTest() { ClassRegistry::Instance().Ensure<Wiring>(); }
 };
 
 TEST_F(SceneFileTest, PathsResolveForwardAndEveryFieldIsSetBeforeAwake) {

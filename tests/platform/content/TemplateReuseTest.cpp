@@ -7,16 +7,12 @@
 #include <string>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentFolderFixture.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/content/SceneFileRecipe.h"
-#include "platform/content/StandardDecoders.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/physics/PhysicsClasses.h"
-#include "platform/render/RenderClasses.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiClasses.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -52,39 +48,14 @@ std::vector<T*> ComponentsOf(GameObject& object) {
   return found;
 }
 
-class TemplateReuse : public ::testing::Test {
- public:
-  TemplateReuse() : library(folder.path()) {
-    RegisterUiClasses();
-    RegisterRenderClasses();
-    RegisterPhysicsClasses();
-    ClassRegistry::Instance().Ensure<Gauge>();
-    std::filesystem::create_directories(folder.path() / "scenes");
-    std::filesystem::create_directories(folder.path() / "prefabs");
-    AddStandardDecoders(library);
-  }
+class TemplateReuse : public ContentFolderFixture {
+ protected:
+  TemplateReuse() { ClassRegistry::Instance().Ensure<Gauge>(); }
 
+  using ContentFolderFixture::Write;
   void Write(const Files& files) {
-    for (const auto& [file, text] : files) std::ofstream(folder.path() / file) << text;
+    for (const auto& [file, text] : files) Write(file, text);
   }
-
-  void Load(const std::string& name) {
-    SceneManager::LoadScene(SceneManager::AddToBuild(SceneFileRecipe(library.Scene(name))));
-    engine.Frame(1.0f / 60);
-  }
-
-  std::string ErrorOf(const std::string& name) {
-    try {
-      library.Scene(name);
-    } catch (const ContentError& error) {
-      return error.what();
-    }
-    return "no error";
-  }
-
-  TempDir folder;
-  Engine engine;
-  ContentLibrary library;
 };
 
 // A base, a variant of it and a variant of the variant: each row of a list is one line.
