@@ -2,15 +2,13 @@
 
 #include <memory>
 
+#include "LevelChoice.h"
 #include "MedianOfNine.h"
 #include "ads/AdsMediatorManagerTq.h"
-#include "course/Healthbar.h"
-#include "course/TimerCountDown.h"
 #include "platform/ads_sdk/AdsSystem.h"
 #include "platform/ads_sdk/FullScreenAdScreen.h"
 #include "platform/ads_sdk/SimulatedAdNetwork.h"
 #include "platform/core/Engine.h"
-#include "platform/device/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -33,8 +31,7 @@ struct LevelWithAds {
     AdNetworkSettings settings;
     for (FormatSettings& format : settings.formats) format = {fill ? 1.0f : 0.0f, 0.2f, 0.5f};
     SimulatedAdNetwork::Reset(settings);
-    PlayerPrefs::SetInt(kLevelNo, kChaseLevel);
-    Random::Seed(1);
+    StoreLevelChoice(kLevelsMode, kChaseLevel);
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&ads);
@@ -44,8 +41,7 @@ struct LevelWithAds {
     Run(1);
     SceneManager::LoadScene(kLevelScene);
     Run(kWarmUpSeconds);
-    if (auto* health = FindObjectOfType<Healthbar>()) health->SetEnabled(false);
-    if (auto* timer = FindObjectOfType<TimerCountDown>()) timer->totalTime = 1e9f;
+    KeepTheLevelGoing();
     FullScreenAdScreen::Close();  // an app-open ad may be up by now
     Run(0.1f);
   }

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "LevelChoice.h"
 #include "MedianOfNine.h"
 #include "app/bot/LevelBot.h"
-#include "course/Healthbar.h"
-#include "course/TimerCountDown.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/device/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -33,10 +31,7 @@ constexpr int kIdleSamples = 300;
 // long as it is timed.
 struct Hunt {
   Hunt() {
-    PlayerPrefs::SetInt(kMode, kLevelsMode);
-    PlayerPrefs::SetInt(kLevelNo, kLastLevelIndex);
-    PlayerPrefs::SetInt(kCurrentVehicle, 0);
-    Random::Seed(1);
+    StoreLevelChoice(kLevelsMode, kLastLevelIndex);
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
@@ -46,8 +41,7 @@ struct Hunt {
     for (GameObject* finish : GameObject::FindGameObjectsWithTag("FinishLine")) {
       finish->SetActive(false);
     }
-    if (auto* health = FindObjectOfType<Healthbar>()) health->SetEnabled(false);
-    if (auto* timer = FindObjectOfType<TimerCountDown>()) timer->totalTime = 1e9f;
+    KeepTheLevelGoing();
   }
 
   void Frame() { engine.Frame(Time::kFixedDeltaTime); }

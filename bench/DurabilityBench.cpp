@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+
 #include <sqlite3.h>
+#include "LevelChoice.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +11,6 @@
 
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
-#include "platform/device/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -137,10 +138,7 @@ void TimeLevelFrames(benchmark::State& state, bool onFile) {
   const TempDir temp;
   for (auto _ : state) {
     if (onFile) PlayerPrefs::Open(temp.path());
-    PlayerPrefs::SetInt(kMode, kLevelsMode);
-    PlayerPrefs::SetInt(kLevelNo, kChaseLevel);
-    PlayerPrefs::SetInt(kCurrentVehicle, 0);
-    Random::Seed(1);
+    StoreLevelChoice(kLevelsMode, kChaseLevel);
     std::vector<double> frames;
     {
       Engine engine;

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "BareBulletWorld.h"
+#include "LevelChoice.h"
 #include "MedianOfNine.h"
-#include "course/Healthbar.h"
-#include "course/TimerCountDown.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
-#include "platform/device/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -35,21 +33,14 @@ constexpr int kBareSamples = 200;
 // physics step a frame.
 struct Level {
   Level(int mode, int levelNo) {
-    PlayerPrefs::SetInt(kMode, mode);
-    PlayerPrefs::SetInt(kLevelNo, levelNo);
-    PlayerPrefs::SetInt(kCurrentVehicle, 0);
-    // The same opponents and spawn points every run, so runs compare.
-    Random::Seed(1);
+    StoreLevelChoice(mode, levelNo);
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
     SourceContent().AddScenesToBuild();
     SceneManager::LoadScene(kLevelScene);
     Run(kPastBannerSeconds);
-    // The chase goes on however long it is timed: the car is never wrecked, the clock never
-    // runs out, so the opponents never stop.
-    if (auto* health = FindObjectOfType<Healthbar>()) health->SetEnabled(false);
-    if (auto* timer = FindObjectOfType<TimerCountDown>()) timer->totalTime = 1e9f;
+    KeepTheLevelGoing();
   }
 
   void Run(float seconds) {

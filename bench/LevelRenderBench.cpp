@@ -7,11 +7,9 @@
 #include <epoxy/gl.h>
 
 #include "BareGlFrame.h"
+#include "LevelChoice.h"
 #include "MedianOfNine.h"
-#include "course/Healthbar.h"
-#include "course/TimerCountDown.h"
 #include "platform/core/Engine.h"
-#include "platform/device/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -78,10 +76,7 @@ struct WindowedLevel {
   WindowedLevel(std::unique_ptr<Window> opened, std::unique_ptr<UiRenderer> overlay)
       : window(std::move(opened)), ui(std::move(overlay)) {
     TextureLibrary::Load();
-    PlayerPrefs::SetInt(kMode, kLevelsMode);
-    PlayerPrefs::SetInt(kLevelNo, kArenaLevel);
-    PlayerPrefs::SetInt(kCurrentVehicle, 0);
-    Random::Seed(1);
+    StoreLevelChoice(kLevelsMode, kArenaLevel);
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
@@ -90,9 +85,7 @@ struct WindowedLevel {
     SourceContent().AddScenesToBuild();
     SceneManager::LoadScene(kLevelScene);
     for (float t = 0; t < kPastBannerSeconds; t += Time::kFixedDeltaTime) Frame();
-    // Timing never ends the level: the car is never wrecked and the clock never runs out.
-    if (auto* health = FindObjectOfType<Healthbar>()) health->SetEnabled(false);
-    if (auto* timer = FindObjectOfType<TimerCountDown>()) timer->totalTime = 1e9f;
+    KeepTheLevelGoing();
   }
 };
 

@@ -20,6 +20,21 @@ H* HandlerAt(const std::vector<Ref<H>>& handlers, std::size_t i) {
   return i < handlers.size() ? handlers[i].Get() : nullptr;
 }
 
+// One format's set-up: handler i takes unit i and is enabled, one handler every 0.3 s. The
+// units bound the loop, not the handlers.
+template <class H, class Configure>
+Sequence SetUpHandlers(const std::vector<std::string>& units, const std::vector<Ref<H>>& handlers,
+                       Configure configure) {
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (H* handler = HandlerAt(handlers, i)) {
+      configure(*handler, units[i]);
+      handler->SetEnabled(true);
+    }
+    co_await Seconds(kBetweenHandlers);
+  }
+  co_await Seconds(kAfterLastHandler);
+}
+
 // Hides every banner of a list, then shows the first loaded one and asks the others to load.
 bool ShowFirstLoaded(const std::vector<Ref<AdMob_BannerHandler>>& handlers,
                      Ref<AdMob_BannerHandler>& current) {
@@ -103,52 +118,36 @@ Sequence AdsMediatorManagerTq::initializeAds() {
 }
 
 Sequence AdsMediatorManagerTq::initialize_RectbannerAds() {
-  for (std::size_t i = 0; i < RectbannerAdUnitIds.size(); ++i) {
-    if (AdMob_BannerHandler* handler = HandlerAt(RectbannerHandlers, i)) {
-      handler->m_bannerSize = BannerSize::MediumRectangle;
-      handler->m_bannerPosition = BannerPosition::BottomLeft;
-      handler->bannerID = RectbannerAdUnitIds[i];
-      handler->SetEnabled(true);
-    }
-    co_await Seconds(kBetweenHandlers);
-  }
-  co_await Seconds(kAfterLastHandler);
+  return SetUpHandlers(RectbannerAdUnitIds, RectbannerHandlers,
+                       [](AdMob_BannerHandler& handler, const std::string& unit) {
+                         handler.m_bannerSize = BannerSize::MediumRectangle;
+                         handler.m_bannerPosition = BannerPosition::BottomLeft;
+                         handler.bannerID = unit;
+                       });
 }
 
 Sequence AdsMediatorManagerTq::initialize_bannerAds() {
-  for (std::size_t i = 0; i < bannerAdUnitIds.size(); ++i) {
-    if (AdMob_BannerHandler* handler = HandlerAt(bannerHandlers, i)) {
-      handler->m_bannerSize = m_bannerSize;
-      handler->m_bannerPosition = m_bannerPosition;
-      handler->bannerID = bannerAdUnitIds[i];
-      handler->SetEnabled(true);
-    }
-    co_await Seconds(kBetweenHandlers);
-  }
-  co_await Seconds(kAfterLastHandler);
+  return SetUpHandlers(bannerAdUnitIds, bannerHandlers,
+                       [this](AdMob_BannerHandler& handler, const std::string& unit) {
+                         handler.m_bannerSize = m_bannerSize;
+                         handler.m_bannerPosition = m_bannerPosition;
+                         handler.bannerID = unit;
+                       });
 }
 
 Sequence AdsMediatorManagerTq::initialize_interstitialAds() {
-  for (std::size_t i = 0; i < interstitalAdUnitIds.size(); ++i) {
-    if (AdMob_InterstitialHandler* handler = HandlerAt(interHandlers, i)) {
-      handler->interstitialID = interstitalAdUnitIds[i];
-      handler->SetEnabled(true);
-    }
-    co_await Seconds(kBetweenHandlers);
-  }
-  co_await Seconds(kAfterLastHandler);
+  return SetUpHandlers(interstitalAdUnitIds, interHandlers,
+                       [](AdMob_InterstitialHandler& handler, const std::string& unit) {
+                         handler.interstitialID = unit;
+                       });
 }
 
 Sequence AdsMediatorManagerTq::initialize_rewardAds() {
-  for (std::size_t i = 0; i < rewardAdUnitIds.size(); ++i) {
-    if (AdMob_RewardedVideoHandler* handler = HandlerAt(rewardedHandlers, i)) {
-      handler->waitTime = 0.01f;
-      handler->rewardAdUnitId = rewardAdUnitIds[i];
-      handler->SetEnabled(true);
-    }
-    co_await Seconds(kBetweenHandlers);
-  }
-  co_await Seconds(kAfterLastHandler);
+  return SetUpHandlers(rewardAdUnitIds, rewardedHandlers,
+                       [](AdMob_RewardedVideoHandler& handler, const std::string& unit) {
+                         handler.waitTime = 0.01f;
+                         handler.rewardAdUnitId = unit;
+                       });
 }
 
 void AdsMediatorManagerTq::showBanner() {

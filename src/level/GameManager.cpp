@@ -19,7 +19,6 @@
 #include "platform/time/Time.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "progress/ProgressKeys.h"
-#include "services/SoundManager.h"
 
 namespace ringroad {
 
@@ -136,11 +135,6 @@ void GameManager::PlaceVehicle(int levelIndex) {
 
 void GameManager::ApplySoundSetting() {
   AudioListener::SetVolume(PlayerPrefs::GetInt(kSound) == 1 ? 1.0f : 0.0f);
-}
-
-void GameManager::Click() {
-  if (SoundManager* sounds = SoundManager::instance.Get())
-    sounds->PlayOneShotClip(sounds->buttonClickClip);
 }
 
 const LevelData* GameManager::CurrentLevelData() const {

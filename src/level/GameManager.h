@@ -152,7 +152,6 @@ class GameManager : public Component {
   void HandOverWin();
   void UnlockNextLevel();
   void ApplySoundSetting();
-  static void Click();
   Sequence SuccessSequence();
   Sequence FailureSequence();
   Sequence CountUp(int moneyAdd);

@@ -15,6 +15,7 @@
 #include "platform/time/Time.h"
 #include "progress/Coins.h"
 #include "progress/ProgressKeys.h"
+#include "services/ButtonClick.h"
 
 namespace ringroad {
 
@@ -38,13 +39,13 @@ void GameManager::Resume() {
   SetActive(gameplayPanel, true);
   SetActive(vehicleObj, true);
   ApplySoundSetting();
-  Click();
+  PlayButtonClick();
 }
 
 void GameManager::Home() {
   Time::SetTimeScale(1);
   SceneManager::LoadScene(kMenuScene);
-  Click();
+  PlayButtonClick();
 }
 
 void GameManager::Homep() {
@@ -54,7 +55,7 @@ void GameManager::Homep() {
 void GameManager::Restart() {
   Time::SetTimeScale(1);
   SceneManager::LoadScene(SceneManager::GetActiveScene().name);
-  Click();
+  PlayButtonClick();
 }
 
 void GameManager::Restartp() {
@@ -68,7 +69,7 @@ void GameManager::Next() {
   }
   Time::SetTimeScale(1);
   SceneManager::LoadScene(kLevelScene);
-  Click();
+  PlayButtonClick();
 }
 
 void GameManager::reset() {
@@ -86,7 +87,7 @@ void GameManager::reset() {
 }
 
 void GameManager::rateus() {
-  Click();
+  PlayButtonClick();
   PlayerPrefs::SetInt(kRateUs, 1);
   SetActive(Rateuspanel, false);
   SetActive(missionCompletePanel, true);
@@ -94,7 +95,7 @@ void GameManager::rateus() {
 }
 
 void GameManager::rateusno() {
-  Click();
+  PlayButtonClick();
   PlayerPrefs::SetInt(kRateUs, 1);
   SetActive(Rateuspanel, false);
   SetActive(Rateing, true);
@@ -102,7 +103,7 @@ void GameManager::rateusno() {
 }
 
 void GameManager::rateuslater() {
-  Click();
+  PlayButtonClick();
   SetActive(Rateuspanel, false);
   SetActive(missionCompletePanel, true);
 }
@@ -139,13 +140,13 @@ void GameManager::ShowDoubleRewarde() {
 }
 
 void GameManager::SkipLevel() {
-  Click();
+  PlayButtonClick();
   GlobalConstant::watchvideo = GlobalConstant::kSkipLevelRoute;
   RequestRewardedVideo();
 }
 
 void GameManager::FailSkipLevel() {
-  Click();
+  PlayButtonClick();
   GlobalConstant::watchvideo = GlobalConstant::kSkipAfterFailureRoute;
   RequestRewardedVideo();
 }

@@ -8,19 +8,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/QualitySettings.h"
 #include "progress/ProgressKeys.h"
-#include "services/SoundManager.h"
+#include "services/ButtonClick.h"
 
 namespace ringroad {
-namespace {
-
-void Click() {
-  if (SoundManager::instance) {
-    SoundManager::instance->PlayOneShotClip(SoundManager::instance->buttonClickClip);
-  }
-}
-
-}  // namespace
-
 void Settings::Reflect(ClassBuilder<Settings>& reg) {
   reg.Field("next", &Settings::next);
   reg.Field("back", &Settings::back);
@@ -63,7 +53,7 @@ void Settings::right() {
   } else if (i == 0) {
     Apply(0);
   }
-  Click();
+  PlayButtonClick();
 }
 
 void Settings::left() {
@@ -81,11 +71,11 @@ void Settings::left() {
   } else if (i == 2) {
     Apply(2);
   }
-  Click();
+  PlayButtonClick();
 }
 
 void Settings::SetSound(int sound) {
-  Click();
+  PlayButtonClick();
   // The store, the markers and the volume agree only on 0 and 1, so the choice is one of them.
   PlayerPrefs::SetInt(kSound, std::clamp(sound, 0, 1));
   const bool on = PlayerPrefs::GetInt(kSound) != 0;
