@@ -6,6 +6,7 @@
 #include "course/DriveEffects.h"
 #include "course/EnemyHealth.h"
 #include "course/Healthbar.h"
+#include "course/LevelBrief.h"
 #include "course/LightAnimation.h"
 #include "course/PlayerCar.h"
 #include "course/Rotator.h"
@@ -30,6 +31,7 @@ namespace ringroad {
 void RegisterCourseClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
   registry.Ensure<objective>();
+  registry.Ensure<LevelBrief>();
   registry.Ensure<Biker>();
   registry.Ensure<SelectionCamMovemoment>();
   registry.Ensure<TimerCountDown>();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "course/Healthbar.h"
+#include "course/LevelBrief.h"
 #include "level/LevelFixture.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/VehicleController.h"
@@ -107,6 +108,33 @@ TEST_F(LevelFixture, AnEmptyRecordStillSetsTheTargetAndHeartsLieDown) {
   EXPECT_EQ(heart->transform().position(), Vector3(3, 1, 2));
   EXPECT_NEAR(std::fabs(glm::dot(heart->transform().rotation(), EulerDegrees({-90, 0, 0}))), 1,
               1e-5);
+}
+
+TEST_F(LevelFixture, OnlyThePlayedLevelsBriefSetsTheBannerWordsAndItsHealthPoints) {
+  PlayerPrefs::SetInt(kLevelNo, 3);
+  Load();
+  banner->text = {&Widget("Free roam objective")->gameObject(),
+                  &Widget("Level objective")->gameObject()};
+  banner->Heart.build = [] {
+    GameObject* heart = GameObject::Create("Heart");
+    heart->SetTag("Health");
+    return heart;
+  };
+  engine->BeginConstruction();
+  for (int played : {3, 4}) {
+    GameObject* layout = level->levels[played].Get();
+    auto* brief = layout->AddComponent<LevelBrief>();
+    brief->banner = banner;
+    brief->goal = "Goal of level " + std::to_string(played);
+    brief->healthPoints = {GameObject::Create("Heart point", layout)};
+    brief->healthPoints[0]->transform().SetPosition({float(played), 1, 0});
+  }
+  engine->EndConstruction();
+  EXPECT_EQ(banner->text[1]->GetComponent<Text>()->text, "Goal of level 3");
+  Run(4.6f);
+  const auto hearts = GameObject::FindGameObjectsWithTag("Health");
+  ASSERT_EQ(hearts.size(), 1u);
+  EXPECT_EQ(hearts[0]->transform().position(), Vector3(3, 1, 0));
 }
 
 }  // namespace
