@@ -12,6 +12,7 @@
 #include "course/Rotator.h"
 #include "course/SceneryScatter.h"
 #include "course/SelectionCamMovemoment.h"
+#include "course/Speedometer.h"
 #include "course/TimerCountDown.h"
 #include "course/TorkButtons.h"
 #include "course/WorldHealthBar.h"
@@ -54,6 +55,7 @@ void RegisterCourseClasses() {
   registry.Ensure<LightAnimation>();
   registry.Ensure<TorkButtons>();
   registry.Ensure<PlayerCar>();
+  registry.Ensure<Speedometer>();
 }
 
 }  // namespace ringroad
