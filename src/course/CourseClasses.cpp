@@ -9,6 +9,7 @@
 #include "course/LevelBrief.h"
 #include "course/LightAnimation.h"
 #include "course/PlayerCar.h"
+#include "course/RewardNumbers.h"
 #include "course/Rotator.h"
 #include "course/SceneryScatter.h"
 #include "course/SelectionCamMovemoment.h"
@@ -56,6 +57,7 @@ void RegisterCourseClasses() {
   registry.Ensure<TorkButtons>();
   registry.Ensure<PlayerCar>();
   registry.Ensure<Speedometer>();
+  registry.Ensure<RewardNumbers>();
 }
 
 }  // namespace ringroad
