@@ -12,6 +12,7 @@
 #include "platform/minimap/RadarGeometry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace ringroad {
 namespace {
@@ -32,9 +33,16 @@ constexpr std::array<PickupKind, 4> kPickupKinds{{
     {"Health", {1.0f, 0.3f, 0.35f, 1.0f}},
 }};
 
+// Asked of the objects rather than the physics, so it holds before a collider enters the world.
+bool CarriedByABody(const Collider& collider) {
+  for (const Transform* at = &collider.transform(); at; at = at->parent()) {
+    if (at->gameObject().GetComponent<Rigidbody>()) return true;
+  }
+  return false;
+}
+
 bool Solid(const Collider& collider) {
-  return collider.isActiveAndEnabled() && !collider.isTrigger &&
-         collider.attachedRigidbody() == nullptr;
+  return collider.isActiveAndEnabled() && !collider.isTrigger && !CarriedByABody(collider);
 }
 
 glm::vec2 Flat(const Vector3& point) {
