@@ -71,6 +71,7 @@ void Minimap::Reflect(ClassBuilder<Minimap>& reg) {
   reg.Field("backgroundColor", &Minimap::backgroundColor);
   reg.Field("wallColor", &Minimap::wallColor);
   reg.Field("rimColor", &Minimap::rimColor);
+  reg.Field("marks", &Minimap::marks);
 }
 
 void Minimap::Follow(Transform* followed) {
@@ -134,7 +135,7 @@ void Minimap::LateUpdate() {
   const RadarFrame frame{followed->transform().position(), heading_};
   if (surveyedFor_.Get() != followed) Survey(*followed);
   if (--framesToPickupSurvey_ <= 0) {
-    pickups_ = SurveyPickups();
+    pickups_ = SurveyPickups(marks);
     framesToPickupSurvey_ = kFramesPerPickupSurvey;
   }
   DrawLayout(frame, radius);

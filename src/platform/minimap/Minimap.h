@@ -18,10 +18,11 @@ class VectorShape;
 class VehicleController;
 
 // A small round radar of what lies around a followed object, drawn by objects it makes under its
-// own rect: a disc with a soft rim, the walls and blocks within `range` as faint shapes, pickups as
-// small dots in their colours, a blip for every other active vehicle and an arrow for the followed
-// object at the centre. The map turns with the followed object, so up is where it faces and the
-// arrow always points up. Meant for a square rect; the disc's radius is half the shorter side.
+// own rect: a disc with a soft rim, the walls and blocks within `range` as faint shapes, the
+// objects its marks name (a level's pickups) as small dots in their colours, a blip for every other
+// active vehicle and an arrow for the followed object at the centre. The map turns with the
+// followed object, so up is where it faces and the arrow always points up. Meant for a square rect;
+// the disc's radius is half the shorter side.
 class Minimap : public Component {
   RINGROAD_CLASS(Minimap)
 
@@ -32,7 +33,7 @@ class Minimap : public Component {
   static constexpr float kMinRange = 1;
   static constexpr float kMaxRange = 100'000;
   static constexpr float kMaxBlipSize = 200;
-  // Pickups come and go (health is dropped in later), so they are looked for this often.
+  // Marked objects come and go (a level drops health in later), so they are looked for this often.
   static constexpr int kFramesPerPickupSurvey = 30;
   // More than a level ever races; vehicles beyond it go unshown.
   static constexpr std::size_t kMaxBlips = 128;
@@ -48,6 +49,7 @@ class Minimap : public Component {
   glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 0.45f};
   glm::vec4 wallColor{0.85f, 0.9f, 1.0f, 0.35f};
   glm::vec4 rimColor{1.0f, 1.0f, 1.0f, 0.45f};
+  std::vector<RadarMark> marks;  // which tags the radar marks with dots, and in what colours
 
   void Follow(Transform* followed);
 

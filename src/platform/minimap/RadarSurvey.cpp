@@ -1,9 +1,7 @@
 #include "platform/minimap/RadarSurvey.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
-#include <string_view>
 
 #include <glm/geometric.hpp>
 
@@ -20,18 +18,6 @@ namespace {
 // Lower than a kerb counts as ground; a top this flat is not a ramp.
 constexpr float kLowestObstacle = 0.5f;  // metres
 constexpr float kFlatTop = 0.99f;        // the up component of its normal
-
-struct PickupKind {
-  std::string_view tag;
-  glm::vec4 color;
-};
-
-constexpr std::array<PickupKind, 4> kPickupKinds{{
-    {"Ring1", {1.0f, 0.78f, 0.1f, 1.0f}},
-    {"Ring", {1.0f, 0.86f, 0.35f, 1.0f}},
-    {"BigRing", {1.0f, 0.4f, 0.8f, 1.0f}},
-    {"Health", {1.0f, 0.3f, 0.35f, 1.0f}},
-}};
 
 // Asked of the objects rather than the physics, so it holds before a collider enters the world.
 bool CarriedByABody(const Collider& collider) {
@@ -118,12 +104,13 @@ std::vector<std::vector<glm::vec2>> SurveyObstacles() {
   return found;
 }
 
-std::vector<RadarPickup> SurveyPickups() {
+std::vector<RadarPickup> SurveyPickups(std::span<const RadarMark> marks) {
   std::vector<RadarPickup> found;
+  if (marks.empty()) return found;
   for (const auto& object : Engine::Instance().objects()) {
     if (!object->activeInHierarchy()) continue;
-    for (const PickupKind& kind : kPickupKinds) {
-      if (object->CompareTag(kind.tag)) found.push_back({object.get(), kind.color});
+    for (const RadarMark& mark : marks) {
+      if (object->CompareTag(mark.tag)) found.push_back({object.get(), mark.color});
     }
   }
   return found;

@@ -195,8 +195,9 @@ TEST(Minimap, DrawsStillWallsTurnedWithTheCarAndClippedToItsDiscButNotFloorsOrBo
   EXPECT_GT(layout[2].width, 0) << "the rim is a line round the edge";
 }
 
-TEST(Minimap, MarksPickupsInTheirColoursWhileTheyAreThere) {
+TEST(Minimap, MarksTheObjectsOfItsTagsInTheirColoursWhileTheyAreThere) {
   MinimapWorld world;
+  world.minimap->marks = {{"Ring1", {1, 0.8f, 0, 1}}, {"Health", {1, 0, 0, 1}}};
   const auto pickup = [](const char* tag, Vector3 at) {
     GameObject* object = GameObject::Create(tag);
     object->SetTag(tag);
@@ -206,6 +207,7 @@ TEST(Minimap, MarksPickupsInTheirColoursWhileTheyAreThere) {
   GameObject* coin = pickup("Ring1", {10, 1, 40});
   pickup("Health", {30, 1, 20});
   pickup("Ring1", {10, 1, 200});  // out of range
+  pickup("Ball", {10, 1, 30});    // not marked
   world.engine.Frame(1.0f / 60);
   const std::vector<ShapePath>* dots = &ShapesOf(*world.minimap, "Pickups");
   ASSERT_EQ(dots->size(), 2u);
