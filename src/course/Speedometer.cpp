@@ -1,10 +1,7 @@
 #include "course/Speedometer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
-
-#include <glm/gtc/constants.hpp>
 
 #include "course/SpeedDial.h"
 #include "platform/core/GameObject.h"
@@ -16,18 +13,9 @@ namespace {
 constexpr int kTicks = 10;
 constexpr float kTickLength = 7;
 constexpr float kNeedleBase = 4;  // half its width at the hub
-constexpr int kHubPoints = 16;
+constexpr int kHubCorners = 16;
 constexpr glm::vec4 kTickColor{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr glm::vec4 kHubColor{0.9f, 0.92f, 0.96f, 1.0f};
-
-ShapePath Circle(float radius, glm::vec4 color) {
-  ShapePath disc{{}, color};
-  for (int i = 0; i < kHubPoints; ++i) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kHubPoints;
-    disc.points.push_back(radius * glm::vec2(std::cos(angle), std::sin(angle)));
-  }
-  return disc;
-}
 
 }  // namespace
 
@@ -68,7 +56,7 @@ void Speedometer::Draw(VectorShape& shape, float share) const {
   // A quarter turn on from the needle, to give it a base.
   const glm::vec2 across = DialPoint(share + 90 / kDialSweepDegrees, kNeedleBase);
   shape.paths.push_back({{across, tip, -across}, needleColor});
-  shape.paths.push_back(Circle(kNeedleBase + 3, kHubColor));
+  shape.paths.push_back({CirclePoints({0, 0}, kNeedleBase + 3, kHubCorners), kHubColor});
 }
 
 }  // namespace ringroad

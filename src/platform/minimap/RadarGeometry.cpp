@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/constants.hpp>
+#include "platform/ui/VectorShape.h"
 
 namespace ringroad {
 namespace {
@@ -67,15 +67,6 @@ std::vector<glm::vec2> ClipToDisc(std::span<const glm::vec2> polygon, float radi
     clipped = KeepLeftOf(clipped, disc[i], disc[(i + 1) % disc.size()]);
   }
   return clipped.size() >= 3 ? clipped : std::vector<glm::vec2>();
-}
-
-std::vector<glm::vec2> CirclePoints(glm::vec2 centre, float radius, int corners) {
-  std::vector<glm::vec2> points;
-  for (int i = 0; i < corners; ++i) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(corners);
-    points.push_back(centre + radius * glm::vec2(std::cos(angle), std::sin(angle)));
-  }
-  return points;
 }
 
 std::vector<glm::vec2> HeadingArrow(float length) {

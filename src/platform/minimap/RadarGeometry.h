@@ -15,9 +15,6 @@ std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points);
 // on the radar spills past its edge; empty when none is inside.
 std::vector<glm::vec2> ClipToDisc(std::span<const glm::vec2> polygon, float radius);
 
-// A circle as a polygon of `corners` points, counter-clockwise.
-std::vector<glm::vec2> CirclePoints(glm::vec2 centre, float radius, int corners);
-
 // The player's marker: a triangle `length` long pointing up, its centre at the origin.
 std::vector<glm::vec2> HeadingArrow(float length);
 

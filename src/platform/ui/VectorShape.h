@@ -17,6 +17,9 @@ struct ShapePath {
   float width = 0;
 };
 
+// A circle as a polygon of `corners` points, counter-clockwise.
+std::vector<glm::vec2> CirclePoints(glm::vec2 centre, float radius, int corners);
+
 // Shapes a widget draws in code, such as dials, arrows and map outlines, with smooth edges.
 class VectorShape : public Component {
   RINGROAD_CLASS(VectorShape)
