@@ -1,6 +1,7 @@
 #include "course/RewardNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,8 @@ namespace {
 // Fully there for the first part of its life, then fading out.
 constexpr float kSolidShare = 0.4f;
 constexpr glm::vec2 kNumberBox{120, 40};
+// Closer than this, a new number would sit on one shown just before.
+constexpr float kLineSpacing = 26;
 
 }  // namespace
 
@@ -44,10 +47,24 @@ void RewardNumbers::Show(int amount, const Vector3& world) {
     Object::Destroy(&numbers_.front().text->gameObject());
     numbers_.erase(numbers_.begin());
   }
+  // A number earned right after another stands above it, not over it; start only climbs, so
+  // each earlier number moves it once at most.
+  glm::vec2 start = *at;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Number& earlier : numbers_) {
+      const glm::vec2 shown = earlier.Now();
+      if (std::abs(shown.x - start.x) >= kNumberBox.x / 2 ||
+          std::abs(shown.y - start.y) >= kLineSpacing)
+        continue;
+      start.y = shown.y + kLineSpacing;
+      moved = true;
+    }
+  }
   GameObject* object = GameObject::Create("Reward", &gameObject());
   auto* layout = object->AddComponent<RectTransform>();
   layout->anchorMin = layout->anchorMax = glm::vec2(0.0f);
-  layout->anchoredPosition = *at;
+  layout->anchoredPosition = start;
   layout->sizeDelta = kNumberBox;
   auto* text = object->AddComponent<Text>();
   // Appended rather than "+" + ..., which GCC 12 warns of falsely (-Wrestrict).
@@ -55,7 +72,7 @@ void RewardNumbers::Show(int amount, const Vector3& world) {
   text->SetFontSize(fontSize);
   text->color = color;
   text->outline = true;
-  numbers_.push_back({text, *at, 0});
+  numbers_.push_back({text, start, 0});
 }
 
 std::vector<const Text*> RewardNumbers::shown() const {
@@ -66,14 +83,17 @@ std::vector<const Text*> RewardNumbers::shown() const {
   return texts;
 }
 
+glm::vec2 RewardNumbers::Number::Now() const {
+  return start + glm::vec2(0, kRise * std::min(age / kLifetime, 1.0f));
+}
+
 void RewardNumbers::Update() {
   for (Number& number : numbers_) {
     Text* text = number.text.Get();
     if (!text) continue;
     number.age += Time::deltaTime;
     const float life = std::min(number.age / kLifetime, 1.0f);
-    text->gameObject().GetComponent<RectTransform>()->anchoredPosition =
-        number.start + glm::vec2(0, kRise * life);
+    text->gameObject().GetComponent<RectTransform>()->anchoredPosition = number.Now();
     text->color.a = color.a * std::clamp((1 - life) / (1 - kSolidShare), 0.0f, 1.0f);
     if (life >= 1) {
       Object::Destroy(&text->gameObject());

@@ -48,6 +48,8 @@ class RewardNumbers : public Component {
     Ref<Text> text;
     glm::vec2 start{0.0f};
     float age = 0;
+
+    glm::vec2 Now() const;
   };
 
   std::vector<Number> numbers_;

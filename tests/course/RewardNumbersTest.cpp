@@ -48,12 +48,18 @@ TEST_F(RewardNumbersTest, APickupShowsWhatItCreditedWhereItWasThenRisesAndFades)
   EXPECT_TRUE(numbers->shown().empty()) << "gone in about a second";
 }
 
-TEST_F(RewardNumbersTest, NothingShowsBehindTheCameraOrForNoCoins) {
+TEST_F(RewardNumbersTest, NothingShowsBehindTheCameraOrForNoCoinsAndNumbersTogetherStack) {
   numbers->Show(25, {0, 0, -10});
   numbers->Show(0, {0, 0, 10});
   EXPECT_TRUE(numbers->shown().empty());
   for (int i = 0; i < 10; ++i) numbers->Show(10, {0, 0, 10});
-  EXPECT_EQ(numbers->shown().size(), RewardNumbers::kMostShown) << "the oldest make way";
+  const std::vector<const Text*> shown = numbers->shown();
+  ASSERT_EQ(shown.size(), RewardNumbers::kMostShown) << "the oldest make way";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_GT(std::abs(Where(shown[i]).y - Where(shown[j]).y), 20) << "none over another";
+    }
+  }
 }
 
 }  // namespace
