@@ -9,9 +9,11 @@
 #include "course/LevelBrief.h"
 #include "course/LightAnimation.h"
 #include "course/PlayerCar.h"
+#include "course/RewardNumbers.h"
 #include "course/Rotator.h"
 #include "course/SceneryScatter.h"
 #include "course/SelectionCamMovemoment.h"
+#include "course/Speedometer.h"
 #include "course/TimerCountDown.h"
 #include "course/TorkButtons.h"
 #include "course/WorldHealthBar.h"
@@ -54,6 +56,8 @@ void RegisterCourseClasses() {
   registry.Ensure<LightAnimation>();
   registry.Ensure<TorkButtons>();
   registry.Ensure<PlayerCar>();
+  registry.Ensure<Speedometer>();
+  registry.Ensure<RewardNumbers>();
 }
 
 }  // namespace ringroad

@@ -34,6 +34,7 @@ void moneyadd::Reflect(ClassBuilder<moneyadd>& reg) {
   reg.Field("particl", &moneyadd::particl);
   reg.Field("randomtextp", &moneyadd::randomtextp);
   reg.Field("camera", &moneyadd::camera);
+  reg.Field("rewardNumbers", &moneyadd::rewardNumbers);
   reg.Field("oncetime", &moneyadd::oncetime);
   reg.Field("checkforlives", &moneyadd::checkforlives);
   reg.Method("wait", &moneyadd::wait);
@@ -51,9 +52,12 @@ void moneyadd::Start() {
   checkforlives = false;
 }
 
-void moneyadd::Credit(int amount) {
+void moneyadd::Credit(int amount, const GameObject& source) {
   const int balance = AddCoins(amount);
   if (coins) coins->text = std::to_string(balance);
+  if (RewardNumbers* numbers = rewardNumbers.Get()) {
+    numbers->Show(amount, source.transform().position());
+  }
 }
 
 void moneyadd::OnTriggerEnter(Collider& other) {
@@ -63,14 +67,14 @@ void moneyadd::OnTriggerEnter(Collider& other) {
     oncetime = true;
     PlaySound(sound);
     touched.SetActive(false);
-    Credit(50);
+    Credit(50, touched);
     PlayEffect(EntryOf(particl, 2));
     SetActive(EntryOf(particl, 3), true);
     Invoke("wait", kPickupWindow);
   } else if (touched.CompareTag("Ring1") && !oncetime) {
     PlaySound(sound);
     touched.SetActive(false);
-    Credit(25);
+    Credit(25, touched);
     PlayEffect(EntryOf(particl, 0));
   } else if (touched.CompareTag("Hardle") && !checkforlives && level && !level->win) {
     checkforlives = true;
@@ -86,7 +90,7 @@ void moneyadd::OnTriggerEnter(Collider& other) {
   } else if (touched.CompareTag("BigRing")) {
     touched.SetActive(false);
     PlaySound(sound);
-    Credit(100);
+    Credit(100, touched);
     PlayEffect(EntryOf(particl, 5));
     SetActive(EntryOf(particl, 4), true);
     SetActive(EntryOf(randomtextp, static_cast<std::size_t>(Random::Range(0, 4))), true);
@@ -107,7 +111,7 @@ void moneyadd::OnCollisionEnter(const Collision& collision) {
     collision.rigidbody->AddForce(Vector3(0, 1, 0) * speed * kKickLift, ForceMode::Force);
   }
   PlaySound(sound);
-  Credit(10);
+  Credit(10, *collision.gameObject);
   SetActive(EntryOf(particl, 0), true);
   Invoke("wait", kPickupWindow);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "course/RewardNumbers.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -24,6 +25,7 @@ class moneyadd : public Component {
   std::vector<Ref<GameObject>> particl;
   std::vector<Ref<GameObject>> randomtextp;  // one shown at random for a big ring
   Ref<GameObject> camera;                    // carries the chase camera
+  Ref<RewardNumbers> rewardNumbers;          // shows each credit where it was earned
 
   bool oncetime = false;       // the pickup window is open
   bool checkforlives = false;  // the hurdle window is open
@@ -36,7 +38,7 @@ class moneyadd : public Component {
   void win();
 
  private:
-  void Credit(int amount);
+  void Credit(int amount, const GameObject& source);
 };
 
 }  // namespace ringroad

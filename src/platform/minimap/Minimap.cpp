@@ -9,8 +9,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/minimap/RadarFrame.h"
+#include "platform/minimap/RadarGeometry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/VectorShape.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace ringroad {
@@ -43,15 +45,33 @@ void SetShown(GameObject& object, bool shown) {
   if (object.activeSelf() != shown) object.SetActive(shown);
 }
 
+// Shapes drawn about the radar's centre, in reference pixels.
+VectorShape* AddShape(const std::string& name, GameObject& radar) {
+  return MakePart(name, &radar, glm::vec2(0.5f), glm::vec2(0.5f))->AddComponent<VectorShape>();
+}
+
+// Eight corners make a round dot at the few pixels a pickup is drawn at.
+constexpr int kDotCorners = 8;
+constexpr int kRimCorners = 64;
+constexpr float kRimWidth = 2;
+// The arrow is this much longer than a blip is wide, on a dark rim this wide.
+constexpr float kArrowPerBlip = 1.7f;
+constexpr float kArrowRim = 3;
+constexpr glm::vec4 kArrowRimColor{0.03f, 0.04f, 0.09f, 0.85f};
+
 }  // namespace
 
 void Minimap::Reflect(ClassBuilder<Minimap>& reg) {
   reg.Field("target", &Minimap::target);
   reg.Field("range", &Minimap::range);
   reg.Field("blipSize", &Minimap::blipSize);
+  reg.Field("pickupSize", &Minimap::pickupSize).Range(0, kMaxBlipSize);
   reg.Field("targetColor", &Minimap::targetColor);
   reg.Field("vehicleColor", &Minimap::vehicleColor);
   reg.Field("backgroundColor", &Minimap::backgroundColor);
+  reg.Field("wallColor", &Minimap::wallColor);
+  reg.Field("rimColor", &Minimap::rimColor);
+  reg.Field("marks", &Minimap::marks);
 }
 
 void Minimap::Follow(Transform* followed) {
@@ -69,11 +89,11 @@ void Minimap::BuildParts() {
   // A square in the middle, sized each frame to the smaller side, so any rect keeps it round.
   GameObject* background = MakePart("Background", &gameObject(), glm::vec2(0.5f), glm::vec2(0.5f));
   disc_ = AddPicture(*background);
+  layout_ = AddShape("Layout", gameObject());
+  pickupDots_ = AddShape("Pickups", gameObject());
   blipLayer_ = MakePart("Blips", &gameObject(), glm::vec2(0), glm::vec2(1));
   // Made last so it is drawn over the other blips.
-  GameObject* self = MakePart("Target", &gameObject(), glm::vec2(0.5f), glm::vec2(0.5f));
-  AddPicture(*self);
-  self_ = self;
+  self_ = &AddShape("Target", gameObject())->gameObject();
   built_ = true;
 }
 
@@ -88,9 +108,16 @@ void Minimap::LateUpdate() {
     disc->gameObject().GetComponent<RectTransform>()->sizeDelta = glm::vec2(2 * radius);
   }
   const bool following = followed && followed->activeInHierarchy();
+  for (const Ref<VectorShape>& shape : {layout_, pickupDots_}) {
+    if (shape) SetShown(shape->gameObject(), following);
+  }
   if (GameObject* self = self_.Get()) {
     SetShown(*self, following);
-    if (following) Show(*self, glm::vec2(0.0f), targetColor, radius);
+    if (auto* arrow = following ? self->GetComponent<VectorShape>() : nullptr) {
+      const float length = kArrowPerBlip * Bounded(blipSize, 0, kMaxBlipSize);
+      arrow->paths = {{HeadingArrow(length + 2 * kArrowRim), kArrowRimColor},
+                      {HeadingArrow(length), targetColor}};
+    }
   }
 
   const std::vector<VehicleController*> vehicles =
@@ -106,6 +133,13 @@ void Minimap::LateUpdate() {
 
   heading_ = FlatHeading(followed->transform().forward(), heading_);
   const RadarFrame frame{followed->transform().position(), heading_};
+  if (surveyedFor_.Get() != followed) Survey(*followed);
+  if (--framesToPickupSurvey_ <= 0) {
+    pickups_ = SurveyPickups(marks);
+    framesToPickupSurvey_ = kFramesPerPickupSurvey;
+  }
+  DrawLayout(frame, radius);
+  DrawPickups(frame, radius);
   const float shownRange = Bounded(range, kMinRange, kMaxRange);
   for (VehicleController* vehicle : vehicles) {
     Blip* blip = BlipFor(vehicle);
@@ -146,9 +180,65 @@ Minimap::Blip* Minimap::BlipFor(VehicleController* vehicle) {
   return free;
 }
 
+void Minimap::Survey(GameObject& followed) {
+  surveyedFor_ = &followed;
+  obstacles_.clear();
+  for (std::vector<glm::vec2>& outline : SurveyObstacles()) {
+    Obstacle& obstacle = obstacles_.emplace_back();
+    for (const glm::vec2 corner : outline)
+      obstacle.centre += corner / static_cast<float>(outline.size());
+    for (const glm::vec2 corner : outline) {
+      obstacle.reach = std::max(obstacle.reach, glm::length(corner - obstacle.centre));
+    }
+    obstacle.outline = std::move(outline);
+  }
+  framesToPickupSurvey_ = 0;
+}
+
+glm::vec2 Minimap::ToPixels(glm::vec2 metres, float radius) const {
+  return metres / Bounded(range, kMinRange, kMaxRange) * radius;
+}
+
+void Minimap::DrawLayout(const RadarFrame& frame, float radius) {
+  VectorShape* shape = layout_.Get();
+  if (!shape) return;
+  shape->paths.clear();
+  const float shownRange = Bounded(range, kMinRange, kMaxRange);
+  const glm::vec2 centre{frame.centre.x, frame.centre.z};
+  std::vector<glm::vec2> placed;
+  for (const Obstacle& obstacle : obstacles_) {
+    if (glm::length(obstacle.centre - centre) - obstacle.reach > shownRange) continue;
+    placed.clear();
+    for (const glm::vec2 corner : obstacle.outline) {
+      placed.push_back(ToPixels(frame.Place({corner.x, 0, corner.y}), radius));
+    }
+    std::vector<glm::vec2> inside = ClipToDisc(placed, radius);
+    if (!inside.empty()) shape->paths.push_back({std::move(inside), wallColor});
+  }
+  std::vector<glm::vec2> rim = CirclePoints({0, 0}, radius - kRimWidth / 2, kRimCorners);
+  rim.push_back(rim.front());
+  shape->paths.push_back({std::move(rim), rimColor, kRimWidth});
+}
+
+void Minimap::DrawPickups(const RadarFrame& frame, float radius) {
+  VectorShape* shape = pickupDots_.Get();
+  if (!shape) return;
+  shape->paths.clear();
+  const float shownRange = Bounded(range, kMinRange, kMaxRange);
+  const float dot = Bounded(pickupSize, 0, kMaxBlipSize) / 2;
+  for (const RadarPickup& pickup : pickups_) {
+    const GameObject* object = pickup.object.Get();
+    if (!object || !object->activeInHierarchy()) continue;
+    const glm::vec2 metres = frame.Place(object->transform().position());
+    if (glm::length(metres) > shownRange) continue;
+    shape->paths.push_back(
+        {CirclePoints(ToPixels(metres, radius), dot, kDotCorners), pickup.color});
+  }
+}
+
 void Minimap::Show(GameObject& blip, glm::vec2 metres, const glm::vec4& color, float radius) const {
   auto* layout = blip.GetComponent<RectTransform>();
-  layout->anchoredPosition = metres / Bounded(range, kMinRange, kMaxRange) * radius;
+  layout->anchoredPosition = ToPixels(metres, radius);
   layout->sizeDelta = glm::vec2(Bounded(blipSize, 0, kMaxBlipSize));
   if (Image* image = blip.GetComponent<Image>()) image->color = color;
 }

@@ -8,16 +8,21 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/minimap/RadarFrame.h"
+#include "platform/minimap/RadarSurvey.h"
 
 namespace ringroad {
 
 class Image;
+class VectorShape;
 class VehicleController;
 
-// A small round radar of the vehicles around a followed object, drawn by Image objects it makes
-// under its own rect: a disc, a blip for every other active vehicle within `range` and one for
-// the followed object at the centre. It turns with the followed object, so up is where it faces.
-// Meant for a square rect; the disc's radius is half the rect's shorter side.
+// A small round radar of what lies around a followed object, drawn by objects it makes under its
+// own rect: a disc with a soft rim, the walls and blocks within `range` as faint shapes, the
+// objects its marks name (a level's pickups) as small dots in their colours, a blip for every other
+// active vehicle and an arrow for the followed object at the centre. The map turns with the
+// followed object, so up is where it faces and the arrow always points up. Meant for a square rect;
+// the disc's radius is half the shorter side.
 class Minimap : public Component {
   RINGROAD_CLASS(Minimap)
 
@@ -28,17 +33,23 @@ class Minimap : public Component {
   static constexpr float kMinRange = 1;
   static constexpr float kMaxRange = 100'000;
   static constexpr float kMaxBlipSize = 200;
+  // Marked objects come and go (a level drops health in later), so they are looked for this often.
+  static constexpr int kFramesPerPickupSurvey = 30;
   // More than a level ever races; vehicles beyond it go unshown.
   static constexpr std::size_t kMaxBlips = 128;
   // Corners rounded this far make any square a disc.
   static constexpr float kRound = 100'000;
 
   Ref<GameObject> target;
-  float range = 120;    // world metres from the centre to the edge
-  float blipSize = 10;  // reference pixels
+  float range = 120;     // world metres from the centre to the edge
+  float blipSize = 10;   // reference pixels
+  float pickupSize = 5;  // reference pixels
   glm::vec4 targetColor{0.3f, 0.9f, 1.0f, 1.0f};
   glm::vec4 vehicleColor{1.0f, 0.3f, 0.2f, 1.0f};
   glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 0.45f};
+  glm::vec4 wallColor{0.85f, 0.9f, 1.0f, 0.35f};
+  glm::vec4 rimColor{1.0f, 1.0f, 1.0f, 0.45f};
+  std::vector<RadarMark> marks;  // which tags the radar marks with dots, and in what colours
 
   void Follow(Transform* followed);
 
@@ -54,7 +65,17 @@ class Minimap : public Component {
     Ref<GameObject> object;
   };
 
+  struct Obstacle {
+    std::vector<glm::vec2> outline;  // world (x, z)
+    glm::vec2 centre{0.0f};
+    float reach = 0;  // from the centre to the farthest corner
+  };
+
   void BuildParts();
+  void Survey(GameObject& followed);
+  void DrawLayout(const RadarFrame& frame, float radius);
+  void DrawPickups(const RadarFrame& frame, float radius);
+  glm::vec2 ToPixels(glm::vec2 metres, float radius) const;
   std::vector<VehicleController*> OtherVehicles(const GameObject* followed) const;
   Blip* BlipFor(VehicleController* vehicle);
   void Show(GameObject& blip, glm::vec2 metres, const glm::vec4& color, float radius) const;
@@ -62,8 +83,14 @@ class Minimap : public Component {
   bool built_ = false;
   Ref<Image> disc_;
   Ref<GameObject> blipLayer_;
+  Ref<VectorShape> layout_;
+  Ref<VectorShape> pickupDots_;
   Ref<GameObject> self_;
   std::vector<Blip> blips_;
+  Ref<GameObject> surveyedFor_;
+  std::vector<Obstacle> obstacles_;
+  std::vector<RadarPickup> pickups_;
+  int framesToPickupSurvey_ = 0;
   glm::vec2 heading_{0, 1};
 };
 

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TimedCalls.h"
+#include "platform/ui/VectorShape.h"
 
 namespace ringroad {
 
@@ -22,6 +23,7 @@ void RegisterUiClasses() {
   registry.Ensure<TimedCalls>();
   registry.Ensure<RectTransform>();
   registry.Ensure<Text>();
+  registry.Ensure<VectorShape>();
 }
 
 }  // namespace ringroad

@@ -90,6 +90,10 @@ void QuadBatch::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex
   vertices_.insert(vertices_.end(), {a, b, c});
 }
 
+void QuadBatch::AddTriangles(std::span<const UiVertex> triangles) {
+  vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+}
+
 void QuadBatch::AddQuad(const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
                         glm::vec4 color) {
   const glm::vec2 low = rect.min;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,6 +33,8 @@ class QuadBatch {
   QuadBatch& operator=(const QuadBatch&) = delete;
 
   void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
+  // Three vertices a triangle.
+  void AddTriangles(std::span<const UiVertex> triangles);
   void AddQuad(const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight, glm::vec4 color);
   // A rect with rounded corners, cut from `shape` (the whole rounded outline, of which rect may
   // be a part, as a bar's fill is), with smooth edges; a bevel lightens its top edge and darkens

@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VectorShape.h"
+#include "platform/uidraw/ShapeMesh.h"
 #include "platform/uidraw/TextLayout.h"
 
 namespace ringroad {
@@ -32,6 +34,8 @@ constexpr glm::vec4 kOutline{0.03f, 0.04f, 0.09f, 0.8f};
 constexpr float kOutlineWidth = 2;
 // A button's lighter top and darker bottom edge, in reference pixels.
 constexpr float kBevel = 2;
+// How far a pressed button sinks, in reference pixels, so a held control is seen to be down.
+constexpr float kPressedDrop = 3;
 
 // Puts back the switches the 3D pass sets, whatever the UI pass did to them.
 class GlStateGuard {
@@ -87,12 +91,17 @@ void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect, floa
   if (!object.activeSelf()) return;
   const auto* layout = object.GetComponent<RectTransform>();
   const float scale = layout ? parentScale * object.transform().localScale.y : parentScale;
-  const Rect rect = layout ? layout->RectIn(parentRect) : parentRect;
-  const Rect windowRect{rect.min * scale_, rect.size * scale_};
+  Rect rect = layout ? layout->RectIn(parentRect) : parentRect;
   const auto* button = object.GetComponent<Button>();
-  const glm::vec4 tint = button && button->enabled() ? button->tintColor() : glm::vec4(1.0f);
+  const bool live = button && button->enabled();
+  if (live && button->currentState() == SelectionState::Pressed) rect.min.y -= kPressedDrop;
+  const Rect windowRect{rect.min * scale_, rect.size * scale_};
+  const glm::vec4 tint = live ? button->tintColor() : glm::vec4(1.0f);
   if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
     DrawImage(*image, windowRect, tint, button != nullptr);
+  }
+  if (const auto* shape = object.GetComponent<VectorShape>(); shape && shape->enabled()) {
+    DrawShape(*shape, windowRect, scale);
   }
   if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
     DrawText(*text, windowRect, tint, scale);
@@ -140,6 +149,24 @@ void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint,
       break;
     }
   }
+}
+
+void UiRenderer::DrawShape(const VectorShape& shape, const Rect& rect, float widgetScale) {
+  const glm::vec2 middle = rect.min + 0.5f * rect.size;
+  const float pixels = scale_ * widgetScale;
+  const ShapeMesh mesh{atlas_.whiteUv()};
+  std::vector<glm::vec2> placed;
+  shapeVertices_.clear();
+  for (const ShapePath& path : shape.paths) {
+    placed.clear();
+    for (const glm::vec2 point : path.points) placed.push_back(middle + point * pixels);
+    if (path.width > 0) {
+      mesh.Stroke(placed, path.width * pixels, path.color, shapeVertices_);
+    } else {
+      mesh.Fill(placed, path.color, shapeVertices_);
+    }
+  }
+  batch_->AddTriangles(shapeVertices_);
 }
 
 void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint, float widgetScale) {

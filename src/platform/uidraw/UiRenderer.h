@@ -18,11 +18,13 @@ namespace ringroad {
 class GameObject;
 class Image;
 class Text;
+class VectorShape;
 
 // Draws the UI of every active object over the frame: images as plain coloured shapes with their
 // fill and smooth rounded corners, text in the UI font baked at the pixel size it is shown at
-// (with a dark outline where it asks for one, so it reads over any sky or ground), and the image
-// and text on a button's own object tinted by the button's state. Objects draw in hierarchy order,
+// (with a dark outline where it asks for one, so it reads over any sky or ground), vector shapes
+// with feathered edges, and the image and text on a button's own object tinted by the button's
+// state; a pressed button sinks a little, with all it holds. Objects draw in hierarchy order,
 // depth first, so later ones land on top.
 class UiRenderer {
  public:
@@ -45,6 +47,7 @@ class UiRenderer {
   void DrawTree(const GameObject& object, const Rect& parentRect, float parentScale);
   // Buttons get a bevel: a lighter top edge and a darker bottom one.
   void DrawImage(const Image& image, const Rect& rect, glm::vec4 tint, bool bevelled);
+  void DrawShape(const VectorShape& shape, const Rect& rect, float widgetScale);
   void DrawText(const Text& text, const Rect& rect, glm::vec4 tint, float widgetScale);
   void DrawGlyphs(const std::vector<PlacedGlyph>& glyphs, int pixelSize, glm::vec2 offset,
                   glm::vec4 color);
@@ -54,7 +57,8 @@ class UiRenderer {
   GlyphAtlas atlas_;
   std::unique_ptr<QuadBatch> batch_;
   glm::vec2 screen_{1.0f};
-  float scale_ = 1;  // window pixels per canvas pixel
+  float scale_ = 1;                      // window pixels per canvas pixel
+  std::vector<UiVertex> shapeVertices_;  // reused from shape to shape
 };
 
 }  // namespace ringroad

@@ -16,8 +16,14 @@
 namespace ringroad {
 namespace {
 
-// The tint of a held drive button: a brighter, greener, more opaque plate.
-constexpr glm::vec4 kHeldGlow{0.55f, 1.1f, 0.65f, 1.7f};
+// Tints of a white drive button: a dark see-through plate that shows on snow and sky alike, lit
+// up green and nearly opaque while anything holds it.
+constexpr ColorBlock kDriveButtonColors{
+    {0.06f, 0.08f, 0.14f, 0.5f},
+    {0.1f, 0.13f, 0.22f, 0.58f},
+    {0.25f, 0.85f, 0.4f, 0.92f},
+    {0.06f, 0.08f, 0.14f, 0.25f},
+};
 
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTriggerDeadZone = 0.05f;
@@ -167,9 +173,7 @@ void DriveButtons::OnEnable() {
   EnabledList<DriveButtons>::Add(this);
   // A held drive button lights up, whatever holds it, rather than dimming as others do.
   for (std::size_t b = 0; b < kDriveButtonCount; ++b) {
-    if (Button* button = ButtonOf(static_cast<DriveButton>(b))) {
-      button->colors.pressedColor = kHeldGlow;
-    }
+    if (Button* button = ButtonOf(static_cast<DriveButton>(b))) button->colors = kDriveButtonColors;
   }
 }
 
@@ -191,19 +195,27 @@ void DriveButtons::Update() {
       if (ButtonOf(static_cast<DriveButton>(b)) == over) touched[b] = true;
     }
   }
-  for (std::size_t b = 0; b < kDriveButtonCount; ++b) {
-    const Binding& keys = kBindings[b];
-    const bool pad = keys.pad && Input::GetGamepadButton(*keys.pad);
-    pressed_[b] = held_[b] || keyHeld_[b] || touched[b] || Input::GetKey(keys.key) ||
-                  Input::GetKey(keys.otherKey) || pad;
-    if (Button* button = ButtonOf(static_cast<DriveButton>(b))) button->SetHeld(pressed_[b]);
-  }
-
   const float padThrottle =
       DeadZoned(Input::GetGamepadAxis(GamepadAxis::RightTrigger), kTriggerDeadZone);
   const float padBrake =
       DeadZoned(Input::GetGamepadAxis(GamepadAxis::LeftTrigger), kTriggerDeadZone);
   const float padSteer = DeadZoned(Input::GetGamepadAxis(GamepadAxis::LeftX), kStickDeadZone);
+  // Triggers and the stick drive by degrees, so they light their buttons without pressing them.
+  std::array<bool, kDriveButtonCount> leaned{};
+  leaned[Index(DriveButton::Race)] = padThrottle > 0;
+  leaned[Index(DriveButton::Brake)] = padBrake > 0;
+  leaned[Index(DriveButton::Left)] = padSteer < 0;
+  leaned[Index(DriveButton::Right)] = padSteer > 0;
+  for (std::size_t b = 0; b < kDriveButtonCount; ++b) {
+    const Binding& keys = kBindings[b];
+    const bool pad = keys.pad && Input::GetGamepadButton(*keys.pad);
+    pressed_[b] = held_[b] || keyHeld_[b] || touched[b] || Input::GetKey(keys.key) ||
+                  Input::GetKey(keys.otherKey) || pad;
+    if (Button* button = ButtonOf(static_cast<DriveButton>(b))) {
+      button->SetHeld(pressed_[b] || leaned[b]);
+    }
+  }
+
   const float buttonSteer =
       (IsPressed(DriveButton::Right) ? 1.0f : 0.0f) - (IsPressed(DriveButton::Left) ? 1.0f : 0.0f);
   output_.throttle = std::max(IsPressed(DriveButton::Race) ? 1.0f : 0.0f, padThrottle);

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/VectorShape.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/CaseName.h"
 
@@ -139,8 +145,79 @@ TEST(Minimap, ShowsTheTargetAtTheCentreAndOnlyActiveOtherVehicles) {
   ASSERT_NE(centre, nullptr);
   EXPECT_TRUE(centre->activeSelf());
   EXPECT_EQ(centre->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(0));
-  EXPECT_EQ(centre->GetComponent<RectTransform>()->sizeDelta, glm::vec2(12));
-  EXPECT_EQ(centre->GetComponent<Image>()->color, world.minimap->targetColor);
+  // The map turns with the car, so its arrow always points straight up, over a dark rim.
+  const std::vector<ShapePath>& arrow = centre->GetComponent<VectorShape>()->paths;
+  ASSERT_EQ(arrow.size(), 2u);
+  EXPECT_EQ(arrow.back().color, world.minimap->targetColor);
+  const glm::vec2 tip = *std::ranges::max_element(arrow.back().points, {}, &glm::vec2::y);
+  EXPECT_EQ(tip.x, 0);
+  EXPECT_GT(tip.y, 12 / 2) << "longer than a blip is wide";
+}
+
+// The radar's own shapes for the layout and for the pickups, in reference pixels from its centre.
+const std::vector<ShapePath>& ShapesOf(const Minimap& minimap, const char* part) {
+  return minimap.transform().Find(part)->gameObject().GetComponent<VectorShape>()->paths;
+}
+
+glm::vec2 Middle(const ShapePath& path) {
+  glm::vec2 sum{0.0f};
+  for (const glm::vec2 point : path.points) sum += point;
+  return sum / static_cast<float>(path.points.size());
+}
+
+TEST(Minimap, DrawsStillWallsTurnedWithTheCarAndClippedToItsDiscButNotFloorsOrBodies) {
+  MinimapWorld world;
+  // The player at (10, 20) faces east (+x), so north (+z) is to its left.
+  world.player->transform().localRotation = EulerDegrees({0, 90, 0});
+  const auto box = [](const char* name, Vector3 at, Vector3 size) {
+    auto* collider = GameObject::Create(name)->AddComponent<BoxCollider>();
+    collider->transform().localPosition = at;
+    collider->size = size;
+    return collider;
+  };
+  box("Wall", {10, 1, 50}, {20, 2, 2});         // 30 m north
+  box("Long wall", {10, 1, -70}, {400, 2, 2});  // 90 m south, past both edges
+  box("Floor", {10, 0, 20}, {50, 0.2f, 50});    // driven over
+  box("Loose", {10, 1, 0}, {2, 2, 2})->gameObject().AddComponent<Rigidbody>();
+  box("Gate", {10, 1, 10}, {2, 2, 2})->isTrigger = true;
+  world.engine.Frame(1.0f / 60);
+
+  const std::vector<ShapePath>& layout = ShapesOf(*world.minimap, "Layout");
+  ASSERT_EQ(layout.size(), 3u) << "two walls and the rim";
+  EXPECT_EQ(layout[0].color, world.minimap->wallColor);
+  EXPECT_EQ(layout[0].width, 0) << "filled";
+  std::vector<glm::vec2> middles{Middle(layout[0]), Middle(layout[1])};
+  std::ranges::sort(middles, {}, &glm::vec2::x);
+  EXPECT_NEAR(middles[0].x, -30, 0.5f) << "north on the left";
+  EXPECT_NEAR(middles[0].y, 0, 0.5f);
+  EXPECT_NEAR(middles[1].x, 90, 0.5f);
+  for (const glm::vec2 point : layout[1].points) EXPECT_LE(glm::length(point), 100.01f);
+  EXPECT_GT(layout[2].width, 0) << "the rim is a line round the edge";
+}
+
+TEST(Minimap, MarksTheObjectsOfItsTagsInTheirColoursWhileTheyAreThere) {
+  MinimapWorld world;
+  world.minimap->marks = {{"Ring1", {1, 0.8f, 0, 1}}, {"Health", {1, 0, 0, 1}}};
+  const auto pickup = [](const char* tag, Vector3 at) {
+    GameObject* object = GameObject::Create(tag);
+    object->SetTag(tag);
+    object->transform().localPosition = at;
+    return object;
+  };
+  GameObject* coin = pickup("Ring1", {10, 1, 40});
+  pickup("Health", {30, 1, 20});
+  pickup("Ring1", {10, 1, 200});  // out of range
+  pickup("Ball", {10, 1, 30});    // not marked
+  world.engine.Frame(1.0f / 60);
+  const std::vector<ShapePath>* dots = &ShapesOf(*world.minimap, "Pickups");
+  ASSERT_EQ(dots->size(), 2u);
+  EXPECT_NEAR(Middle((*dots)[0]).y, 20, 1e-3f) << "ahead";
+  EXPECT_NEAR(Middle((*dots)[1]).x, 20, 1e-3f) << "to the right";
+  EXPECT_NE((*dots)[0].color, (*dots)[1].color);
+
+  coin->SetActive(false);
+  world.engine.Frame(1.0f / 60);
+  EXPECT_EQ(ShapesOf(*world.minimap, "Pickups").size(), 1u) << "a taken coin goes at once";
 }
 
 TEST(Minimap, WithNothingToFollowItDrawsNothing) {

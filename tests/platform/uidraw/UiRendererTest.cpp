@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VectorShape.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
@@ -309,6 +310,48 @@ TEST_F(UiRendererTest, AButtonTintsItsGraphicByItsState) {
     EXPECT_NEAR(pixel.r, step.grey, 1) << step.what;
     EXPECT_EQ(pixel.r, pixel.b) << step.what;
   }
+}
+
+TEST_F(UiRendererTest, VectorShapesDrawAboutTheirRectsCentreWithSmoothEdges) {
+  auto* shape = MakeUi("Shape", {100, 0}, {10, 10})->AddComponent<VectorShape>();  // at 740, 360
+  shape->paths.push_back({{{-100, -80}, {100, -80}, {0, 80}}, {0, 1, 0, 1}});
+  shape->paths.push_back({{{-100, -100}, {100, -100}}, {1, 0, 0, 1}, 4});
+  for (const int scale : {1, 2}) {
+    const Pixels pixels = Render(1280 / scale, 720 / scale);
+    const auto at = [&](int x, int y) { return pixels.at(x / scale, y / scale); };
+    EXPECT_EQ(at(740, 360), kGreen) << "solid inside, at window scale " << scale;
+    EXPECT_FALSE(Lit(at(650, 420))) << "clear outside the slanted side";
+    EXPECT_EQ(at(740, 260), kRed) << "the line below";
+    EXPECT_FALSE(Lit(at(740, 254)));
+    int partial = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+      for (int x = 0; x < pixels.width; ++x)
+        partial += pixels.at(x, y).g > 20 && pixels.at(x, y).g < 235;
+    }
+    EXPECT_GT(partial, 150 / scale) << "the slanted sides fade, not stair-step";
+  }
+}
+
+TEST_F(UiRendererTest, APressedButtonSinksWithWhatItHolds) {
+  GameObject* object = MakeUi("Button", {0, 0}, {200, 80});  // 540..740 x 320..400
+  AddImage(object, kWhite);
+  auto* button = object->AddComponent<Button>();
+  AddImage(MakeUi("Badge", {0, 0}, {20, 20}, object), kRed);  // 630..650 x 350..370
+  const auto lowest = [](const Pixels& pixels, int x, auto lit) {
+    for (int y = 0; y < pixels.height; ++y) {
+      if (lit(pixels.at(x, y))) return y;
+    }
+    return -1;
+  };
+  const auto any = [](glm::u8vec4 p) { return Lit(p); };
+  const auto red = [](glm::u8vec4 p) { return p.r > 100 && p.g < 50; };
+  Pixels pixels = Render(1280, 720);
+  EXPECT_EQ(lowest(pixels, 560, any), 320);
+  EXPECT_EQ(lowest(pixels, 640, red), 350);
+  button->SetHeld(true);
+  pixels = Render(1280, 720);
+  EXPECT_EQ(lowest(pixels, 560, any), 317);
+  EXPECT_EQ(lowest(pixels, 640, red), 347) << "its children go down with it";
 }
 
 TEST_F(UiRendererTest, AnAbsurdFontSizeDrawsAtTheLargestSizeTheScreenShows) {

@@ -1,4 +1,7 @@
 #include "VehicleWorld.h"
+
+#include <functional>
+
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/DriveButtons.h"
@@ -141,6 +144,76 @@ TEST_F(DriveButtonsTest, InSteeringWheelModeTheWheelSteersByHowFarTheFingerSits)
   Frame();
   EXPECT_TRUE(buttons->leftButton->gameObject().activeSelf());
   EXPECT_FALSE(buttons->steeringWheel->gameObject().activeSelf());
+}
+
+struct HoldCase {
+  const char* source;
+  DriveButton button;
+  std::function<void(DriveButtons&, bool)> hold;
+};
+
+TEST_F(DriveButtonsTest, AButtonShowsAsPressedWhileAnySourceHoldsIt) {
+  const auto pad = [](GamepadAxis axis, float value) {
+    return [axis, value](DriveButtons&, bool down) {
+      Input::SetGamepadCount(1);
+      Input::QueueGamepadAxis(axis, down ? value : 0);
+    };
+  };
+  const HoldCase cases[] = {
+      {"key", DriveButton::Race,
+       [](DriveButtons&, bool down) { Input::QueueKey(KeyCode::W, down); }},
+      {"finger", DriveButton::Brake,
+       [](DriveButtons&, bool down) {
+         Input::QueueTouch(7, down ? TouchPhase::Began : TouchPhase::Ended, {1000, 100});
+       }},
+      {"mouse", DriveButton::Race,
+       [](DriveButtons&, bool down) {
+         const glm::vec2 at = down ? glm::vec2(1180, 100) : glm::vec2(640, 600);
+         Input::QueueMouseMove(at);
+         Input::QueueMouseButton(down, at);
+       }},
+      {"gamepad button", DriveButton::Nitro,
+       [](DriveButtons&, bool down) {
+         Input::SetGamepadCount(1);
+         Input::QueueGamepadButton(GamepadButton::A, down);
+       }},
+      {"trigger", DriveButton::Race, pad(GamepadAxis::RightTrigger, 0.4f)},
+      {"stick", DriveButton::Left, pad(GamepadAxis::LeftX, -0.6f)},
+      {"keyboard bridge", DriveButton::Right,
+       [](DriveButtons& controls, bool down) {
+         DriveButtons::HoldByKey(*controls.rightButton, down);
+       }},
+      {"game", DriveButton::Brake,
+       [](DriveButtons& controls, bool down) { controls.Press(DriveButton::Brake, down); }},
+  };
+  const auto buttonOf = [&](DriveButton b) -> Button& {
+    switch (b) {
+      case DriveButton::Race:
+        return *buttons->raceButton;
+      case DriveButton::Brake:
+        return *buttons->brakeButton;
+      case DriveButton::Left:
+        return *buttons->leftButton;
+      case DriveButton::Right:
+        return *buttons->rightButton;
+      default:
+        return *buttons->nitroButton;
+    }
+  };
+  // The controls take on their buttons when enabled, as a scene's are once their fields are set.
+  buttons->SetEnabled(false);
+  buttons->SetEnabled(true);
+  for (const HoldCase& c : cases) {
+    Button& button = buttonOf(c.button);
+    c.hold(*buttons, true);
+    Frame();
+    EXPECT_EQ(button.currentState(), SelectionState::Pressed) << c.source;
+    EXPECT_EQ(button.tintColor().a, 0.92f) << c.source << ": lit up";
+    c.hold(*buttons, false);
+    Frame();
+    Frame();
+    EXPECT_EQ(button.currentState(), SelectionState::Normal) << c.source << " let go";
+  }
 }
 
 TEST_F(DriveButtonsTest, TheResetKeyRescuesAnOverturnedCar) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace ringroad {
+
+// The smallest convex polygon around the points, counter-clockwise; fewer than three points
+// that are not all in a line give what they span.
+std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points);
+
+// The part of a convex polygon inside the disc of `radius` round the origin, so nothing drawn
+// on the radar spills past its edge; empty when none is inside.
+std::vector<glm::vec2> ClipToDisc(std::span<const glm::vec2> polygon, float radius);
+
+// The player's marker: a triangle `length` long pointing up, its centre at the origin.
+std::vector<glm::vec2> HeadingArrow(float length);
+
+}  // namespace ringroad
