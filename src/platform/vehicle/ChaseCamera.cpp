@@ -35,6 +35,7 @@ void ChaseCamera::Reflect(ClassBuilder<ChaseCamera>& reg) {
   reg.Field("height", &ChaseCamera::height);
   reg.Field("fieldOfView", &ChaseCamera::fieldOfView);
   reg.Field("fieldOfViewAtTopSpeed", &ChaseCamera::fieldOfViewAtTopSpeed);
+  reg.Field("speedLines", &ChaseCamera::speedLines);
 }
 
 void ChaseCamera::SetTarget(VehicleController* vehicle) {
@@ -73,14 +74,25 @@ void ChaseCamera::LateUpdate() {
     self.SetRotation(glm::quatLookAtLH(glm::normalize(view), Vector3(0, 1, 0)));
   }
   snap_ = false;
+  occluders_.Update(position, pivot, followed, dt);
+  ShowNitro(*vehicle, dt);
+}
 
-  if (Camera* camera = GetComponent<Camera>()) {
-    const float share = std::clamp(vehicle->currentSpeed / vehicle->tuning().topSpeed, 0.0f, 1.0f);
-    nitroShare_ +=
-        ((vehicle->nitroActive() ? 1.0f : 0.0f) - nitroShare_) * Approach(kNitroEase, dt);
-    camera->fieldOfView =
-        fieldOfView + (fieldOfViewAtTopSpeed - fieldOfView) * share + nitroWidening * nitroShare_;
+void ChaseCamera::OnDisable() {
+  occluders_.Clear();
+}
+
+void ChaseCamera::ShowNitro(const VehicleController& vehicle, float dt) {
+  const bool burning = vehicle.nitroActive();
+  if (ParticleSystem* lines = speedLines.Get(); lines && lines->isPlaying() != burning) {
+    burning ? lines->Play() : lines->Stop();
   }
+  Camera* camera = GetComponent<Camera>();
+  if (!camera) return;
+  const float share = std::clamp(vehicle.currentSpeed / vehicle.tuning().topSpeed, 0.0f, 1.0f);
+  nitroShare_ += ((burning ? 1.0f : 0.0f) - nitroShare_) * Approach(kNitroEase, dt);
+  camera->fieldOfView =
+      fieldOfView + (fieldOfViewAtTopSpeed - fieldOfView) * share + nitroWidening * nitroShare_;
 }
 
 void ChaseCamera::Shake(float metres) {

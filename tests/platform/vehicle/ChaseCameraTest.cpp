@@ -1,6 +1,7 @@
 #include "VehicleWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/ChaseCamera.h"
 
 namespace ringroad {
@@ -46,6 +47,52 @@ TEST_F(ChaseCameraTest, DrawsInBeforeAWallBehindTheCarRatherThanLookThroughIt) {
   Run(0.5f);
   EXPECT_GT(object->transform().position().x, -2.75f) << "in front of the wall";
   EXPECT_LT(object->transform().position().x, car->transform().position().x) << "still behind";
+}
+
+TEST_F(ChaseCameraTest, DrawsWhatComesBetweenItAndTheCarSeeThroughUntilItHasPassed) {
+  VehicleController* car = Vehicle("Sparrow", {0, 0, 0}, 90);  // facing +X
+  GameObject* passing = GameObject::Create("Passing Car");
+  passing->transform().localPosition = {-3, 1.5f, 0};
+  passing->AddComponent<Rigidbody>()->isKinematic = true;
+  passing->AddComponent<BoxCollider>()->size = {1, 3, 3};
+  auto* body = passing->AddComponent<MeshRenderer>();
+  auto* wheel = GameObject::Create("Wheel", passing)->AddComponent<MeshRenderer>();
+  GameObject* object = GameObject::Create("Main Camera");
+  object->AddComponent<Camera>();
+  auto* chase = object->AddComponent<ChaseCamera>();
+  chase->SetTarget(car);
+  Run(0.5f);
+  EXPECT_LT(object->transform().position().x, -3) << "a moving car does not draw it in";
+  EXPECT_LT(body->fade, 0.5f);
+  EXPECT_EQ(wheel->fade, body->fade) << "all of the occluder fades";
+  for (const MeshRenderer* own : car->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+    EXPECT_EQ(own->fade, 1) << own->gameObject().name();
+  }
+
+  passing->transform().localPosition = {-3, 1.5f, 20};
+  Run(1);
+  EXPECT_EQ(body->fade, 1) << "solid again once out of the way";
+}
+
+TEST_F(ChaseCameraTest, SpeedLinesRunWhileNitroBurns) {
+  VehicleController* car = Vehicle("Sparrow", {0, 0, 0});
+  GameObject* object = GameObject::Create("Main Camera");
+  object->AddComponent<Camera>();
+  auto* chase = object->AddComponent<ChaseCamera>();
+  auto* lines = GameObject::Create("Speed Lines", object)->AddComponent<ParticleSystem>();
+  lines->playOnAwake = false;
+  chase->speedLines = lines;
+  chase->SetTarget(car);
+  car->input.throttle = 1;
+  Run(0.5f);
+  EXPECT_FALSE(lines->isPlaying());
+  car->input.nitro = true;
+  Run(0.5f);
+  ASSERT_TRUE(car->nitroActive());
+  EXPECT_TRUE(lines->isPlaying());
+  car->input.nitro = false;
+  Run(0.2f);
+  EXPECT_FALSE(lines->isPlaying());
 }
 
 }  // namespace
