@@ -64,6 +64,11 @@ void camerroate::Update() {
   }
   self.SetPosition(position);
   self.SetRotation(turn * self.rotation());
+  occluders_.Update(position, pivot, target->transform(), Time::deltaTime);
+}
+
+void camerroate::OnDisable() {
+  occluders_.Clear();
 }
 
 }  // namespace ringroad

@@ -3,12 +3,14 @@
 #include "level/WinCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/vehicle/OccluderFade.h"
 
 namespace ringroad {
 
 // The orbit camera shown when a level is won: it circles the player's vehicle about the world's
 // up axis, slower in level 5, drawing in wherever a wall stands nearer the vehicle than its
-// orbit, so it never leaves the walled arena for the void outside.
+// orbit, so it never leaves the walled arena for the void outside, and drawing see-through what
+// still comes between it and the vehicle.
 class camerroate : public Component, public WinCamera {
   RINGROAD_CLASS(camerroate)
 
@@ -24,6 +26,7 @@ class camerroate : public Component, public WinCamera {
   Ref<GameObject> Player;
 
   void Update() override;
+  void OnDisable() override;
   // The orbit starts afresh from where the camera stands at its next frame.
   void FollowWinner(const Ref<GameObject>& vehicle) override;
 
@@ -34,6 +37,7 @@ class camerroate : public Component, public WinCamera {
   Vector3 orbit_{0.0f};  // from the vehicle to where the camera would be with no walls
   float reach_ = -1;     // metres out the camera stands, eased back out after a wall
   bool started_ = false;
+  OccluderFade occluders_;
 };
 
 }  // namespace ringroad

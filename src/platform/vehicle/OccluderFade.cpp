@@ -9,12 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace ringroad {
-namespace {
-
-// A still surface facing up is the ground under the view, which stays solid.
-constexpr float kGroundFacing = 0.7f;
-
-}  // namespace
+namespace {}  // namespace
 
 void OccluderFade::Update(const Vector3& eye, const Vector3& target, const Transform& followed,
                           float dt) {
@@ -24,7 +19,8 @@ void OccluderFade::Update(const Vector3& eye, const Vector3& target, const Trans
        Physics::RaycastAll(eye, reach, glm::length(reach), Physics::kAllLayers, false)) {
     const Transform& part = hit.collider->transform();
     if (part.IsChildOf(followed)) break;
-    if (!hit.rigidbody && hit.normal.y > kGroundFacing) continue;
+    // What stands still below the followed object is the ground under the view: it stays solid.
+    if (!hit.rigidbody && hit.point.y < followed.position().y) continue;
     MarkOccluding(hit.rigidbody ? hit.rigidbody->gameObject() : hit.collider->gameObject());
   }
   const float step = 1 - std::exp(-sharpness * dt);
