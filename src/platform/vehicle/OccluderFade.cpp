@@ -9,7 +9,13 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace ringroad {
-namespace {}  // namespace
+namespace {
+
+// Metres about the eye within which a moving body is faded too, since the eye's ray may start
+// inside it and never meet its faces.
+constexpr float kAroundEye = 0.6f;
+
+}  // namespace
 
 void OccluderFade::Update(const Vector3& eye, const Vector3& target, const Transform& followed,
                           float dt) {
@@ -22,6 +28,12 @@ void OccluderFade::Update(const Vector3& eye, const Vector3& target, const Trans
     // What stands still below the followed object is the ground under the view: it stays solid.
     if (!hit.rigidbody && hit.point.y < followed.position().y) continue;
     MarkOccluding(hit.rigidbody ? hit.rigidbody->gameObject() : hit.collider->gameObject());
+  }
+  for (const Collider* near : Physics::OverlapSphere(eye, kAroundEye)) {
+    const Rigidbody* body = near->attachedRigidbody();
+    if (body && !near->isTrigger && !body->transform().IsChildOf(followed)) {
+      MarkOccluding(body->gameObject());
+    }
   }
   const float step = 1 - std::exp(-sharpness * dt);
   for (Faded& faded : faded_) {

@@ -1,5 +1,6 @@
 #include "VehicleWorld.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -37,16 +38,24 @@ TEST_F(ChaseCameraTest, FollowsBehindAndWidensWithSpeedUntilItsTargetIsCleared) 
 }
 
 TEST_F(ChaseCameraTest, DrawsInBeforeAWallBehindTheCarRatherThanLookThroughIt) {
-  VehicleController* car = Vehicle("Sparrow", {0, 0, 0}, 90);  // facing +X
-  GameObject* wall = GameObject::Create("Wall");
-  wall->transform().localPosition = {-3, 2, 0};
-  wall->AddComponent<BoxCollider>()->size = {0.5f, 6, 20};
-  GameObject* object = GameObject::Create("Main Camera");
-  object->AddComponent<Camera>();
-  object->AddComponent<ChaseCamera>()->SetTarget(car);
-  Run(0.5f);
-  EXPECT_GT(object->transform().position().x, -2.75f) << "in front of the wall";
-  EXPECT_LT(object->transform().position().x, car->transform().position().x) << "still behind";
+  // Square on, and at a slant that a gap kept along the camera's ray alone would cut into.
+  for (const float yaw : {0.0f, 50.0f}) {
+    VehicleController* car = Vehicle("Sparrow", {0, 0, 0}, 90);  // facing +X
+    GameObject* wall = Wall("Wall", {-4, 2, 0}, {0.5f, 6, 20});
+    wall->transform().localRotation = EulerDegrees({0, yaw, 0});
+    GameObject* object = GameObject::Create("Main Camera");
+    const Camera* camera = object->AddComponent<Camera>();
+    object->AddComponent<ChaseCamera>()->SetTarget(car);
+    Run(0.5f);
+    const Vector3 at = object->transform().position();
+    EXPECT_GT(at.x, -3.75f) << "in front of the wall at " << yaw;
+    EXPECT_LT(at.x, car->transform().position().x) << "still behind at " << yaw;
+    const std::vector<Collider*> touching = Physics::OverlapSphere(at, camera->nearClipPlane);
+    EXPECT_EQ(std::count(touching.begin(), touching.end(), wall->GetComponent<BoxCollider>()), 0)
+        << "the near plane stays clear of the wall at " << yaw;
+    for (GameObject* gone : {&car->gameObject(), wall, object}) GameObject::Destroy(gone);
+    Run(kFrame);
+  }
 }
 
 TEST_F(ChaseCameraTest, DrawsWhatComesBetweenItAndTheCarSeeThroughUntilItHasPassed) {
@@ -72,6 +81,9 @@ TEST_F(ChaseCameraTest, DrawsWhatComesBetweenItAndTheCarSeeThroughUntilItHasPass
   passing->transform().localPosition = {-3, 1.5f, 20};
   Run(1);
   EXPECT_EQ(body->fade, 1) << "solid again once out of the way";
+  passing->transform().localPosition = object->transform().position();
+  Run(0.5f);
+  EXPECT_LT(body->fade, 0.5f) << "the camera inside it sees through it too";
 }
 
 TEST_F(ChaseCameraTest, SpeedLinesRunWhileNitroBurns) {
