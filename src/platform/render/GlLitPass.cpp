@@ -123,7 +123,7 @@ void GlLitPass::Draw(const FrameView& frame, const std::vector<DrawItem>& items,
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
   glActiveTexture(GL_TEXTURE1);
-  // Plain and textured surfaces are drawn by two programs, each switched to once a frame.
+  // Plain and textured surfaces are drawn by two programs, each switched to once a list.
   for (const bool textured : {false, true}) {
     const Variant* u = nullptr;
     for (const DrawItem& item : items) {

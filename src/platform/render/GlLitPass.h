@@ -13,8 +13,9 @@ namespace ringroad {
 class GlMeshCache;
 class GlTextureCache;
 
-// The opaque meshes with flat faces: surface textures, ambient light, the directional lights (the
-// first with its shadow map), the point lights, emission and distance fog.
+// The meshes with flat faces, solid or see-through as the caller blends them: surface textures,
+// ambient light, the directional lights (the first with its shadow map), the point lights,
+// emission and distance fog.
 class GlLitPass {
  public:
   GlLitPass();
