@@ -11,8 +11,8 @@
 namespace ringroad {
 namespace {
 
-// Metres about the eye within which a moving body is faded too, since the eye's ray may start
-// inside it and never meet its faces.
+// Metres about the eye within which moving bodies and pickups are faded too, since the eye's ray
+// may start inside one and never meet its faces.
 constexpr float kAroundEye = 0.6f;
 
 }  // namespace
@@ -21,8 +21,8 @@ void OccluderFade::Update(const Vector3& eye, const Vector3& target, const Trans
                           float dt) {
   for (Faded& faded : faded_) faded.occluding = false;
   const Vector3 reach = target - eye;
-  for (const RaycastHit& hit :
-       Physics::RaycastAll(eye, reach, glm::length(reach), Physics::kAllLayers, false)) {
+  // Triggers count: a ring or a coin in the way blots out the view as much as a car does.
+  for (const RaycastHit& hit : Physics::RaycastAll(eye, reach, glm::length(reach))) {
     const Transform& part = hit.collider->transform();
     if (part.IsChildOf(followed)) break;
     // What stands still below the followed object is the ground under the view: it stays solid.
@@ -30,9 +30,11 @@ void OccluderFade::Update(const Vector3& eye, const Vector3& target, const Trans
     MarkOccluding(hit.rigidbody ? hit.rigidbody->gameObject() : hit.collider->gameObject());
   }
   for (const Collider* near : Physics::OverlapSphere(eye, kAroundEye)) {
-    const Rigidbody* body = near->attachedRigidbody();
-    if (body && !near->isTrigger && !body->transform().IsChildOf(followed)) {
-      MarkOccluding(body->gameObject());
+    // A wall the camera was drawn in to stays solid; a moving body or a pickup round it fades.
+    if (const Rigidbody* body = near->attachedRigidbody()) {
+      if (!body->transform().IsChildOf(followed)) MarkOccluding(body->gameObject());
+    } else if (near->isTrigger) {
+      MarkOccluding(near->gameObject());
     }
   }
   const float step = 1 - std::exp(-sharpness * dt);

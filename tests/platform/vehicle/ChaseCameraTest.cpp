@@ -66,6 +66,12 @@ TEST_F(ChaseCameraTest, DrawsWhatComesBetweenItAndTheCarSeeThroughUntilItHasPass
   passing->AddComponent<BoxCollider>()->size = {1, 3, 3};
   auto* body = passing->AddComponent<MeshRenderer>();
   auto* wheel = GameObject::Create("Wheel", passing)->AddComponent<MeshRenderer>();
+  GameObject* ring = GameObject::Create("Ring");
+  ring->transform().localPosition = {-4.5f, 2, 0};
+  auto* loop = ring->AddComponent<BoxCollider>();
+  loop->size = {0.5f, 3, 3};
+  loop->isTrigger = true;
+  auto* ringLook = ring->AddComponent<MeshRenderer>();
   GameObject* object = GameObject::Create("Main Camera");
   object->AddComponent<Camera>();
   auto* chase = object->AddComponent<ChaseCamera>();
@@ -74,6 +80,7 @@ TEST_F(ChaseCameraTest, DrawsWhatComesBetweenItAndTheCarSeeThroughUntilItHasPass
   EXPECT_LT(object->transform().position().x, -3) << "a moving car does not draw it in";
   EXPECT_LT(body->fade, 0.5f);
   EXPECT_EQ(wheel->fade, body->fade) << "all of the occluder fades";
+  EXPECT_EQ(ringLook->fade, body->fade) << "a pickup in the way fades as well";
   for (const MeshRenderer* own : car->gameObject().GetComponentsInChildren<MeshRenderer>()) {
     EXPECT_EQ(own->fade, 1) << own->gameObject().name();
   }
