@@ -5,6 +5,7 @@
 #include "course/camerroate.h"
 #include "level/LevelFixture.h"
 #include "platform/render/Light.h"
+#include "platform/vehicle/VehicleWorld.h"
 #include "support/CaseName.h"
 
 namespace ringroad {
@@ -50,6 +51,31 @@ TEST_F(LevelFixture, TheWinCameraIsPointedAtTheLevelsVehicle) {
   level->done();
   EXPECT_TRUE(level->movecamer->activeSelf());
   EXPECT_EQ(orbit->Player, level->vehicleObj);
+}
+
+using WinCameraTest = VehicleWorld;
+
+TEST_F(WinCameraTest, TheOrbitStaysInsideTheWallsAroundTheWinner) {
+  // A walled square whose inner faces stand 5.75 m from the winner, nearer than the orbit.
+  constexpr float kInside = 5.75f;
+  Wall("North", {0, 1, 6}, {12.5f, 2, 0.5f});
+  Wall("South", {0, 1, -6}, {12.5f, 2, 0.5f});
+  Wall("East", {6, 1, 0}, {0.5f, 2, 12.5f});
+  Wall("West", {-6, 1, 0}, {0.5f, 2, 12.5f});
+  GameObject* winner = GameObject::Create("Winner");
+  winner->transform().SetPosition({0, 0.5f, 0});
+  GameObject* camera = GameObject::Create("Orbit");
+  camera->transform().SetPosition({0, 4, -10});
+  camera->AddComponent<camerroate>()->FollowWinner(winner);
+  float farthestEast = 0;
+  for (int frame = 0; frame < 360; ++frame) {
+    engine.Frame(kFrame);
+    const Vector3 at = camera->transform().position();
+    ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), kInside) << "frame " << frame;
+    ASSERT_NEAR(at.y, 4, 1e-3f);
+    farthestEast = std::max(farthestEast, at.x);
+  }
+  EXPECT_GT(farthestEast, 4) << "it still goes all the way round, close to the walls";
 }
 
 struct SpinCase {

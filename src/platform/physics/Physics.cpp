@@ -40,6 +40,21 @@ struct SphereOverlap : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Triggers are passed over before Bullet tests their shapes when they do not count.
+bool TriggerCounts(const btBroadphaseProxy& proxy, bool hitTriggers) {
+  return hitTriggers ||
+         static_cast<const btCollisionObject*>(proxy.m_clientObject)->hasContactResponse();
+}
+
+// The collider a ray met, when the layers and the trigger choice let it count; a body's part is
+// named by its index in the body's compound.
+Collider* CountedCollider(const btCollisionWorld::LocalRayResult& result, int layerMask,
+                          bool hitTriggers) {
+  const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+  Collider* hit = ColliderAt(*result.m_collisionObject, part);
+  return hit && Selected(*hit, layerMask, hitTriggers) ? hit : nullptr;
+}
+
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
   NearestHit(const btVector3& from, const btVector3& to, int mask, bool triggers)
       : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
@@ -48,20 +63,47 @@ struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
   bool hitTriggers;
   Collider* collider = nullptr;
 
-  // Triggers are passed over before Bullet tests their shapes when they do not count.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return (hitTriggers || object->hasContactResponse()) &&
-           ClosestRayResultCallback::needsCollision(proxy);
+    return TriggerCounts(*proxy, hitTriggers) && ClosestRayResultCallback::needsCollision(proxy);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
-    // A body's part is named by its index in the body's compound.
-    const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* hit = ColliderAt(*result.m_collisionObject, part);
-    if (!hit || !Selected(*hit, layerMask, hitTriggers)) return m_closestHitFraction;
+    Collider* hit = CountedCollider(result, layerMask, hitTriggers);
+    if (!hit) return m_closestHitFraction;
     collider = hit;
     return ClosestRayResultCallback::addSingleResult(result, inWorldSpace);
+  }
+};
+
+struct EveryHit : btCollisionWorld::RayResultCallback {
+  EveryHit(const btVector3& from, const btVector3& to, float reach, int mask, bool triggers)
+      : from(from), to(to), reach(reach), layerMask(mask), hitTriggers(triggers) {}
+
+  btVector3 from, to;
+  float reach;
+  int layerMask;
+  bool hitTriggers;
+  std::vector<RaycastHit> hits;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return TriggerCounts(*proxy, hitTriggers) && RayResultCallback::needsCollision(proxy);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
+    Collider* collider = CountedCollider(result, layerMask, hitTriggers);
+    if (!collider) return m_closestHitFraction;
+    const btVector3 normal =
+        inWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    RaycastHit& hit = hits.emplace_back();
+    hit.point = FromBullet(from.lerp(to, result.m_hitFraction));
+    hit.normal = glm::normalize(FromBullet(normal));
+    hit.distance = result.m_hitFraction * reach;
+    hit.collider = collider;
+    hit.rigidbody = collider->attachedRigidbody();
+    // Keeping the whole ray open lets every later collider along it report too.
+    return m_closestHitFraction;
   }
 };
 
@@ -88,6 +130,22 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
   std::optional<RaycastHit> found = RaycastEach({&ray, 1}, maxDistance, layerMask, hitTriggers)[0];
   if (found) hit = *found;
   return found.has_value();
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask, bool hitTriggers) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  const float length = glm::length(direction);
+  if (!world || !(maxDistance > 0) || !(length > 0)) return {};
+  world->SyncMoved();
+  const float reach = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + direction / length * reach);
+  EveryHit every(from, to, reach, layerMask, hitTriggers);
+  world->dynamicsWorld().rayTest(from, to, every);
+  std::sort(every.hits.begin(), every.hits.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return every.hits;
 }
 
 std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const Ray> rays,

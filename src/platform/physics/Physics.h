@@ -36,6 +36,10 @@ class Physics {
   // The nearest collider along the ray within `maxDistance`; `direction` need not be unit.
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                       RaycastHit& hit, int layerMask = kAllLayers, bool hitTriggers = true);
+  // Every collider along the ray within `maxDistance`, the nearest first.
+  static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask = kAllLayers,
+                                            bool hitTriggers = true);
   // Each ray's nearest hit, as Raycast finds it, with the world brought up to date once for all.
   static std::vector<std::optional<RaycastHit>> RaycastEach(std::span<const Ray> rays,
                                                             float maxDistance,

@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/SkidMarks.h"
 
 namespace ringroad {
 namespace {
@@ -144,22 +145,29 @@ std::optional<FrameView> BuildFrameView(int width, int height) {
     if (!renderer->mesh || renderer->mesh->indices().empty()) continue;
     const glm::mat4 model = DrawnPose::LocalToWorld(renderer->transform());
     const Bounds bounds = WorldBounds(*renderer, model);
-    if (SphereInside(visible, bounds.centre, bounds.radius))
-      frame.opaque.push_back({renderer, model});
+    if (SphereInside(visible, bounds.centre, bounds.radius)) {
+      (renderer->fade < 1 ? frame.faded : frame.opaque).push_back({renderer, model});
+    }
     if (lit && renderer->castShadows && SphereInside(*lit, bounds.centre, bounds.radius)) {
       frame.shadow->casters.push_back({renderer, model});
     }
   }
-  // Near things first, so the depth test spares the pixels they cover behind them.
-  std::sort(frame.opaque.begin(), frame.opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+  auto nearer = [&](const DrawItem& a, const DrawItem& b) {
     return glm::distance(glm::vec3(a.model[3]), frame.cameraPosition) <
            glm::distance(glm::vec3(b.model[3]), frame.cameraPosition);
-  });
+  };
+  // Near things first, so the depth test spares the pixels they cover behind them; see-through
+  // ones the other way round, so each blends over what lies behind it.
+  std::sort(frame.opaque.begin(), frame.opaque.end(), nearer);
+  std::sort(frame.faded.rbegin(), frame.faded.rend(), nearer);
   const float reach = camera->drawDistance();
   for (const ParticleSystem* system : ParticleSystem::allSystems()) {
     if (system->particleCount() == 0) continue;
     if (glm::distance(system->transform().position(), frame.cameraPosition) > reach) continue;
     frame.particles.push_back(system);
+  }
+  for (const SkidMarks* marks : SkidMarks::allSystems()) {
+    if (marks->markCount() > 0) frame.skidMarks.push_back(marks);
   }
   return frame;
 }

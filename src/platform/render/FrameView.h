@@ -9,6 +9,7 @@ namespace ringroad {
 
 class MeshRenderer;
 class ParticleSystem;
+class SkidMarks;
 
 struct DrawItem {
   const MeshRenderer* renderer;
@@ -43,10 +44,12 @@ struct FrameView {
   glm::vec4 clearColor{0.0f};
 
   std::vector<DrawItem> opaque;  // inside the frustum and the draw distance, nearest first
+  std::vector<DrawItem> faded;   // see-through renderers, the farthest first
   std::vector<LightView> directionalLights;  // the first casts the shadows
   std::vector<LightView> pointLights;        // the nearest reaching into the view
   std::optional<ShadowView> shadow;          // absent when the quality level or the scene has none
   std::vector<const ParticleSystem*> particles;
+  std::vector<const SkidMarks*> skidMarks;
 };
 
 // Nothing when no camera is enabled.

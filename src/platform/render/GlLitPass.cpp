@@ -117,16 +117,16 @@ void GlLitPass::UseForFrame(const Variant& u, const FrameView& frame, bool shado
   }
 }
 
-void GlLitPass::Draw(const FrameView& frame, GlMeshCache& meshes, GlTextureCache& textures,
-                     GLuint shadowTexture) {
+void GlLitPass::Draw(const FrameView& frame, const std::vector<DrawItem>& items,
+                     GlMeshCache& meshes, GlTextureCache& textures, GLuint shadowTexture) {
   const bool shadows = frame.shadow && shadowTexture != 0;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
   glActiveTexture(GL_TEXTURE1);
-  // Plain and textured surfaces are drawn by two programs, each switched to once a frame.
+  // Plain and textured surfaces are drawn by two programs, each switched to once a list.
   for (const bool textured : {false, true}) {
     const Variant* u = nullptr;
-    for (const DrawItem& item : frame.opaque) {
+    for (const DrawItem& item : items) {
       const Material& material =
           item.renderer->material ? *item.renderer->material : DefaultMaterial();
       if ((material.texture() != nullptr) != textured) continue;
@@ -143,7 +143,8 @@ void GlLitPass::Draw(const FrameView& frame, GlMeshCache& meshes, GlTextureCache
       const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(item.model));
       glUniformMatrix3fv(u->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-      glUniform4fv(u->color, 1, glm::value_ptr(material.color()));
+      const glm::vec4 color = material.color() * glm::vec4(1, 1, 1, item.renderer->fade);
+      glUniform4fv(u->color, 1, glm::value_ptr(color));
       glUniform3fv(u->emission, 1,
                    glm::value_ptr(glm::vec3(material.GetColor(Material::kEmissionColor))));
       const GLsizei count = meshes.Bind(item.renderer->mesh);

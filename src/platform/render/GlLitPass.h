@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "platform/render/FrameView.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlShaders.h"
 
@@ -10,10 +12,10 @@ namespace ringroad {
 
 class GlMeshCache;
 class GlTextureCache;
-struct FrameView;
 
-// The opaque meshes with flat faces: surface textures, ambient light, the directional lights (the
-// first with its shadow map), the point lights, emission and distance fog.
+// The meshes with flat faces, solid or see-through as the caller blends them: surface textures,
+// ambient light, the directional lights (the first with its shadow map), the point lights,
+// emission and distance fog.
 class GlLitPass {
  public:
   GlLitPass();
@@ -21,9 +23,10 @@ class GlLitPass {
   GlLitPass(const GlLitPass&) = delete;
   GlLitPass& operator=(const GlLitPass&) = delete;
 
-  // shadowTexture is the sun's depth map, or 0 when the frame has no shadows.
-  void Draw(const FrameView& frame, GlMeshCache& meshes, GlTextureCache& textures,
-            GLuint shadowTexture);
+  // `items` of the frame (its opaque or its faded ones); shadowTexture is the sun's depth map,
+  // or 0 when the frame has no shadows.
+  void Draw(const FrameView& frame, const std::vector<DrawItem>& items, GlMeshCache& meshes,
+            GlTextureCache& textures, GLuint shadowTexture);
 
  private:
   using Features = LitFeatures;

@@ -15,6 +15,7 @@ constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreSize;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aStreak;
 uniform mat4 uView;
 uniform mat4 uProjection;
 out vec2 vCorner;
@@ -22,7 +23,13 @@ out vec4 vColor;
 out float vDistance;
 void main() {
   vec4 eye = uView * vec4(aCentreSize.xyz, 1.0);
-  eye.xy += aCorner * aCentreSize.w;
+  // A streak lies along its motion as the camera sees it, trailing behind the particle.
+  vec2 along = (mat3(uView) * aStreak).xy;
+  float trail = length(along);
+  vec2 forward = trail > 1e-4 ? along / trail : vec2(0.0, 1.0);
+  vec2 side = vec2(-forward.y, forward.x);
+  float reach = aCentreSize.w + trail;
+  eye.xy += side * aCorner.x * aCentreSize.w + forward * (aCorner.y * reach - 0.5 * trail);
   vCorner = aCorner * 2.0;
   vColor = aColor;
   vDistance = length(eye.xyz);
@@ -83,6 +90,10 @@ GlParticlePass::GlParticlePass()
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<const void*>(offsetof(Instance, color)));
   glVertexAttribDivisor(2, 1);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(offsetof(Instance, streak)));
+  glVertexAttribDivisor(3, 1);
   glBindVertexArray(0);
 }
 
@@ -97,9 +108,11 @@ void GlParticlePass::Draw(const FrameView& frame) {
   for (const ParticleSystem* system : frame.particles) {
     for (const Particle& particle : system->particles()) {
       const glm::vec4 color = system->ColorOf(particle);
+      const glm::vec3 streak = particle.velocity * system->stretch;
       instances_.push_back({{particle.position.x, particle.position.y, particle.position.z},
                             particle.size,
-                            {color.r, color.g, color.b, color.a}});
+                            {color.r, color.g, color.b, color.a},
+                            {streak.x, streak.y, streak.z}});
     }
   }
   if (instances_.empty()) return;

@@ -8,7 +8,8 @@ namespace ringroad {
 
 struct FrameView;
 
-// Particles as soft round billboards facing the camera, blended over the opaque world.
+// Particles as soft billboards facing the camera, round or drawn long along their motion,
+// blended over the opaque world.
 class GlParticlePass {
  public:
   GlParticlePass();
@@ -23,6 +24,7 @@ class GlParticlePass {
     float centre[3];
     float size;
     float color[4];
+    float streak[3];  // metres the particle is drawn back along its motion
   };
 
   GlProgram program_;

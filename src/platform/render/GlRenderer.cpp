@@ -8,6 +8,7 @@
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlParticlePass.h"
 #include "platform/render/GlShadowPass.h"
+#include "platform/render/GlSkidMarkPass.h"
 #include "platform/render/GlSkyPass.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/GlWorldTarget.h"
@@ -22,6 +23,7 @@ GlRenderer::GlRenderer()
       skyPass_(std::make_unique<GlSkyPass>()),
       litPass_(std::make_unique<GlLitPass>()),
       particlePass_(std::make_unique<GlParticlePass>()),
+      skidMarkPass_(std::make_unique<GlSkidMarkPass>()),
       worldTarget_(std::make_unique<GlWorldTarget>()),
       filteredTarget_(std::make_unique<GlWorldTarget>()),
       edgeFilter_(std::make_unique<GlEdgeFilterPass>()) {}
@@ -67,8 +69,16 @@ void GlRenderer::RenderFrame(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame) return;
 
-  litPass_->Draw(*frame, *meshes_, *textures_, shadows ? shadowPass_->depthTexture() : 0);
+  const GLuint shadowMap = shadows ? shadowPass_->depthTexture() : 0;
+  litPass_->Draw(*frame, frame->opaque, *meshes_, *textures_, shadowMap);
   if (frame->sky) skyPass_->Draw(*frame);
+  skidMarkPass_->Draw(*frame);
+  if (!frame->faded.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    litPass_->Draw(*frame, frame->faded, *meshes_, *textures_, shadowMap);
+    glDisable(GL_BLEND);
+  }
   particlePass_->Draw(*frame);
   glBindVertexArray(0);
   if (!offscreen) return;

@@ -11,11 +11,13 @@ class GlMeshCache;
 class GlLitPass;
 class GlParticlePass;
 class GlShadowPass;
+class GlSkidMarkPass;
 class GlSkyPass;
 class GlTextureCache;
 class GlWorldTarget;
 
-// Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, particles, drawn at the
+// Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, skid marks, see-through
+// meshes, particles, drawn at the
 // quality level's render scale and samples, then resolved, scaled or edge-filtered into the
 // window. Made once the window's context is current, and destroyed before it, since it owns GPU
 // objects.
@@ -35,6 +37,7 @@ class GlRenderer : public Renderer {
   std::unique_ptr<GlSkyPass> skyPass_;
   std::unique_ptr<GlLitPass> litPass_;
   std::unique_ptr<GlParticlePass> particlePass_;
+  std::unique_ptr<GlSkidMarkPass> skidMarkPass_;
   std::unique_ptr<GlWorldTarget> worldTarget_;
   std::unique_ptr<GlWorldTarget> filteredTarget_;
   std::unique_ptr<GlEdgeFilterPass> edgeFilter_;

@@ -18,6 +18,9 @@ class MeshRenderer : public Component {
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;
   bool castShadows = true;
+  // 1 is solid; less draws the mesh see-through, over the solid world, as when it stands
+  // between the camera and what it follows.
+  float fade = 1;
 
   static const std::vector<MeshRenderer*>& allRenderers();
 

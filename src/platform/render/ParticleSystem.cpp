@@ -46,6 +46,7 @@ void ParticleSystem::Reflect(ClassBuilder<ParticleSystem>& reg) {
   reg.Field("endColor", &ParticleSystem::endColor);
   reg.Field("playOnAwake", &ParticleSystem::playOnAwake);
   reg.Field("maxParticles", &ParticleSystem::maxParticles);
+  reg.Field("stretch", &ParticleSystem::stretch).Range(0, 1);
   reg.Property("isPlaying", &ParticleSystem::isPlaying);
   reg.Property("particleCount", &ParticleSystem::particleCount);
   reg.Method("Play", &ParticleSystem::Play);

@@ -36,6 +36,9 @@ class ParticleSystem : public Component {
   glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};  // the colour blends to this over each life
   float gravityModifier = 0;
   int maxParticles = 200;  // at the finest quality; lower levels keep a share of it
+  // Seconds of its own travel a particle is drawn long, as a streak along its motion: sparks
+  // and speed lines; 0 draws round puffs.
+  float stretch = 0;
 
   void Play();
   // Stops emitting; the particles in the air live out their lives.

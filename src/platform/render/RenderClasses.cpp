@@ -8,6 +8,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SkidMarks.h"
 
 namespace ringroad {
 namespace {
@@ -29,6 +30,7 @@ void RegisterRenderClasses() {
   registry.Ensure<Light>();
   registry.Ensure<MeshRenderer>();
   registry.Ensure<ParticleSystem>();
+  registry.Ensure<SkidMarks>();
   registry.RegisterStatic("QualitySettings", [](ClassBuilder<void>& reg) {
     reg.StaticProperty<int>("level", &QualitySettings::GetQualityLevel,
                             &QualitySettings::SetQualityLevel);

@@ -22,6 +22,8 @@ float Approach(float sharpness, float seconds) {
 // Seconds-scale easing of the nitro widening, and the gap kept in front of a wall, in metres.
 constexpr float kNitroEase = 4;
 constexpr float kWallGap = 0.4f;
+// The most a slanting wall multiplies that gap by is its inverse.
+constexpr float kSlantest = 0.1f;
 // A shake dies away at this rate, 1/s, and never exceeds half a metre.
 constexpr float kShakeDecay = 10;
 constexpr float kMostShake = 0.5f;
@@ -35,6 +37,7 @@ void ChaseCamera::Reflect(ClassBuilder<ChaseCamera>& reg) {
   reg.Field("height", &ChaseCamera::height);
   reg.Field("fieldOfView", &ChaseCamera::fieldOfView);
   reg.Field("fieldOfViewAtTopSpeed", &ChaseCamera::fieldOfViewAtTopSpeed);
+  reg.Field("speedLines", &ChaseCamera::speedLines);
 }
 
 void ChaseCamera::SetTarget(VehicleController* vehicle) {
@@ -73,14 +76,25 @@ void ChaseCamera::LateUpdate() {
     self.SetRotation(glm::quatLookAtLH(glm::normalize(view), Vector3(0, 1, 0)));
   }
   snap_ = false;
+  occluders_.Update(position, pivot, followed, dt);
+  ShowNitro(*vehicle, dt);
+}
 
-  if (Camera* camera = GetComponent<Camera>()) {
-    const float share = std::clamp(vehicle->currentSpeed / vehicle->tuning().topSpeed, 0.0f, 1.0f);
-    nitroShare_ +=
-        ((vehicle->nitroActive() ? 1.0f : 0.0f) - nitroShare_) * Approach(kNitroEase, dt);
-    camera->fieldOfView =
-        fieldOfView + (fieldOfViewAtTopSpeed - fieldOfView) * share + nitroWidening * nitroShare_;
+void ChaseCamera::OnDisable() {
+  occluders_.Clear();
+}
+
+void ChaseCamera::ShowNitro(const VehicleController& vehicle, float dt) {
+  const bool burning = vehicle.nitroActive();
+  if (ParticleSystem* lines = speedLines.Get(); lines && lines->isPlaying() != burning) {
+    burning ? lines->Play() : lines->Stop();
   }
+  Camera* camera = GetComponent<Camera>();
+  if (!camera) return;
+  const float share = std::clamp(vehicle.currentSpeed / vehicle.tuning().topSpeed, 0.0f, 1.0f);
+  nitroShare_ += ((burning ? 1.0f : 0.0f) - nitroShare_) * Approach(kNitroEase, dt);
+  camera->fieldOfView =
+      fieldOfView + (fieldOfViewAtTopSpeed - fieldOfView) * share + nitroWidening * nitroShare_;
 }
 
 void ChaseCamera::Shake(float metres) {
@@ -100,12 +114,19 @@ Vector3 ChaseCamera::ClearOfWalls(const Vector3& pivot, const Vector3& wanted) c
   const Vector3 reach = wanted - pivot;
   const float length = glm::length(reach);
   RaycastHit hit;
-  if (length < 1e-3f || !Physics::Raycast(pivot, reach, length, hit, Physics::kAllLayers, false)) {
+  // The ray runs on past the camera, so a wall just behind it holds it off as one in front does;
+  // one that stopped at the camera would miss a wall it barely reached, and the camera would
+  // jump between the two every other frame.
+  if (length < 1e-3f || !Physics::Raycast(pivot, reach, length + kWallGap / kSlantest, hit,
+                                          Physics::kAllLayers, false)) {
     return wanted;
   }
   // Only what stands still draws the camera in; passing cars would make it jump.
   if (hit.rigidbody) return wanted;
-  return pivot + reach * (std::max(hit.distance - kWallGap, 0.0f) / length);
+  // The gap is kept off the wall's face, so a ray that meets a wall at a slant draws the camera
+  // in further and the near plane never cuts into the wall.
+  const float facing = std::max(-glm::dot(reach / length, hit.normal), kSlantest);
+  return pivot + reach * (std::clamp(hit.distance - kWallGap / facing, 0.0f, length) / length);
 }
 
 }  // namespace ringroad

@@ -2,13 +2,16 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/vehicle/OccluderFade.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace ringroad {
 
 // Follows a vehicle from behind and above, swinging round smoothly as it turns, widening the
-// Camera's field of view with speed and more while nitro burns, and drawing in before a wall
-// rather than looking through it. Without a target it stays where it is.
+// Camera's field of view with speed and more while nitro burns (with speed lines rushing past),
+// drawing in before a wall rather than looking through it, and drawing see-through whatever
+// still comes between it and the vehicle. Without a target it stays where it is.
 class ChaseCamera : public Component {
   RINGROAD_CLASS(ChaseCamera)
 
@@ -24,7 +27,8 @@ class ChaseCamera : public Component {
   float turnSharpness = 3.5f;  // 1/s: how quickly it swings behind a turning target
   float fieldOfView = 60;      // degrees at a standstill
   float fieldOfViewAtTopSpeed = 74;
-  float nitroWidening = 9;  // degrees more while nitro burns
+  float nitroWidening = 9;         // degrees more while nitro burns
+  Ref<ParticleSystem> speedLines;  // streaks played while nitro burns
 
   VehicleController* target() const { return target_.Get(); }
   // A new target is taken up at once, without a swoop; null leaves the camera where it is.
@@ -34,6 +38,7 @@ class ChaseCamera : public Component {
   void Shake(float metres);
 
   void LateUpdate() override;
+  void OnDisable() override;
 
  private:
   Ref<VehicleController> targetRef() const { return target_; }
@@ -43,12 +48,14 @@ class ChaseCamera : public Component {
   // Where the camera may stand on the way from the vehicle to `wanted`: short of any wall.
   Vector3 ClearOfWalls(const Vector3& pivot, const Vector3& wanted) const;
   Vector3 ShakeOffset(float dt);
+  void ShowNitro(const VehicleController& vehicle, float dt);
 
   Vector3 heading_{0.0f, 0.0f, 1.0f};
   float nitroShare_ = 0;  // of the nitro widening, eased in and out
   float shake_ = 0;       // metres, dying away
   float shakeClock_ = 0;
   bool snap_ = true;
+  OccluderFade occluders_;
 };
 
 }  // namespace ringroad

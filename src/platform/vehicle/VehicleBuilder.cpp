@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
+#include "platform/vehicle/BrakeLights.h"
 #include "platform/vehicle/VehicleModel.h"
 
 namespace ringroad {
@@ -40,16 +41,18 @@ BoxCollider* Box(GameObject& object, const Vector3& size, const Vector3& center 
   return box;
 }
 
-// A lamp glows whatever the light: it is drawn apart from the body with its own material.
-void AddLamps(GameObject& root, const char* name, float bodyY, std::shared_ptr<Mesh> mesh,
-              const glm::vec4& glow) {
-  if (mesh->indices().empty()) return;
+// A lamp glows whatever the light: it is drawn apart from the body with its own material. A
+// vehicle without such lamps gets none.
+GameObject* AddLamps(GameObject& root, const char* name, float bodyY, std::shared_ptr<Mesh> mesh,
+                     const glm::vec4& glow) {
+  if (mesh->indices().empty()) return nullptr;
   GameObject* lamps = Part(name, root, {0, bodyY, 0});
   auto* renderer = lamps->AddComponent<MeshRenderer>();
   renderer->mesh = std::move(mesh);
   renderer->material = std::make_shared<Material>(glm::vec4(1.0f));
   renderer->material->SetColor(Material::kEmissionColor, glow);
   renderer->castShadows = false;
+  return lamps;
 }
 
 }  // namespace
@@ -109,7 +112,11 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
     controller->wheelVisuals.emplace_back(visual);
   }
   AddLamps(root, "Head Lamps", bodyY, model.headLamps, kHeadGlow);
-  AddLamps(root, "Tail Lamps", bodyY, model.tailLamps, kTailGlow);
+  if (GameObject* tail = AddLamps(root, "Tail Lamps", bodyY, model.tailLamps, kTailGlow)) {
+    auto* brakeLights = tail->AddComponent<BrakeLights>();
+    brakeLights->vehicle = controller;
+    brakeLights->lit = kTailGlow;
+  }
   built.controller = controller;
   return built;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/AiDriver.h"
+#include "platform/vehicle/BrakeLights.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/DriveButtons.h"
 #include "platform/vehicle/PlayerCarLookAt.h"
@@ -16,6 +17,7 @@ void RegisterVehicleClasses() {
   registry.Ensure<VehicleController>();
   registry.Ensure<DriveButtons>();
   registry.Ensure<ChaseCamera>();
+  registry.Ensure<BrakeLights>();
   registry.Ensure<PlayerCarLookAt>();
   registry.Ensure<AiDriver>();
   registry.Ensure<SpeedReadout>();

@@ -107,6 +107,19 @@ TEST_F(FrameViewTest, ShadowCastersMayStandOutsideTheView) {
             0);
 }
 
+TEST_F(FrameViewTest, SeeThroughMeshesAreKeptApartAndListedFarthestFirst) {
+  const MeshRenderer* solid = BoxAt({0, 0, 8});
+  MeshRenderer* near = BoxAt({0, 0, 5});
+  MeshRenderer* far = BoxAt({0, 0, 20});
+  near->fade = far->fade = 0.4f;
+  const auto frame = BuildFrameView(1280, 720);
+  ASSERT_EQ(frame->faded.size(), 2u);
+  EXPECT_EQ(frame->faded[0].renderer, far) << "blended over what lies behind it";
+  EXPECT_EQ(frame->faded[1].renderer, near);
+  EXPECT_TRUE(Draws(*frame, solid));
+  EXPECT_FALSE(Draws(*frame, near)) << "not drawn solid as well";
+}
+
 TEST_F(FrameViewTest, NothingToDrawWithoutAnEnabledCamera) {
   camera->SetEnabled(false);
   EXPECT_FALSE(BuildFrameView(1280, 720));

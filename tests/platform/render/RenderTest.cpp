@@ -4,6 +4,7 @@
 
 #include "RenderScene.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SkidMarks.h"
 #include "support/TempDir.h"
 
 namespace ringroad {
@@ -160,6 +161,46 @@ TEST_F(RenderTest, ParticlesAreDrawnAsBillboards) {
   const Pixels image = Draw();
   EXPECT_GT(Brightness(image, PixelOf({0, 0, 5})), 0.9f);
   EXPECT_LT(Brightness(image, {2, 2}), 0.01f);
+}
+
+// A shape that glows its colour whatever the light.
+MeshRenderer* Glowing(MeshRenderer* renderer, const glm::vec3& glow) {
+  renderer->material->SetColor(Material::kEmissionColor, glm::vec4(glow, 1));
+  return renderer;
+}
+
+TEST_F(RenderTest, AFadedMeshShowsWhatStandsBehindItThroughIt) {
+  ASSERT_TRUE(Open());
+  Camera* camera = AddCamera({0, 0, 0}, {0, 0, 0});
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  const glm::vec4 black(0, 0, 0, 1);
+  Glowing(AddShape(BoxMesh({20, 20, 1}), black, {0, 0, 12}), {0, 1, 0});
+  MeshRenderer* front = Glowing(AddShape(BoxMesh({2, 2, 1}), black, {0, 0, 5}), {1, 0, 0});
+  const glm::ivec2 centre = PixelOf({0, 0, 5});
+  EXPECT_LT(Rgb(Draw(), centre).g, 0.05f) << "solid, it hides what is behind";
+  front->fade = 0.3f;
+  const glm::vec3 seen = Rgb(Draw(), centre);
+  EXPECT_NEAR(seen.r, 0.3f, 0.05f);
+  EXPECT_NEAR(seen.g, 0.7f, 0.05f);
+}
+
+TEST_F(RenderTest, SkidMarksDarkenTheGroundUnderThemAndFadeWithAge) {
+  ASSERT_TRUE(Open());
+  Camera* camera = AddCamera({0, 5, 0}, {90, 0, 0});
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  Glowing(AddShape(BoxMesh({20, 0.2f, 20}), glm::vec4(0, 0, 0, 1), {0, -0.1f, 0}), {1, 1, 1});
+  auto* marks = GameObject::Create("Marks")->AddComponent<SkidMarks>();
+  marks->width = 1;
+  marks->lifetime = 1;
+  for (const float z : {-3.0f, 0.0f, 3.0f}) marks->Lay(0, {0, 0, z}, {0, 1, 0});
+  const glm::ivec2 mark = PixelOf({0, 0, 0}), beside = PixelOf({3, 0, 0});
+  Pixels image = Draw();
+  EXPECT_GT(Brightness(image, beside), 0.95f);
+  EXPECT_NEAR(Brightness(image, mark), 1 - marks->color.a, 0.05f);
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
+  image = Draw();
+  EXPECT_GT(Brightness(image, mark), 1 - marks->color.a) << "half faded";
+  EXPECT_LT(Brightness(image, mark), 0.95f);
 }
 
 TEST_F(RenderTest, MeshesGiveBackTheirGpuCopiesWhenTheyDie) {
