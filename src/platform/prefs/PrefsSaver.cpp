@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 namespace ringroad {
@@ -11,6 +12,11 @@ namespace {
 
 // A failed durability point is tried again this often until it succeeds or the game asks anew.
 constexpr auto kRetryInterval = std::chrono::seconds(1);
+// A read on another connection holds back the end of the log for a moment; only a reader that
+// lingers past this is a failure worth telling.
+constexpr auto kReaderPatience = std::chrono::seconds(1);
+constexpr auto kReaderPoll = std::chrono::milliseconds(10);
+constexpr const char* kStillRead = "its log is still being read";
 
 }  // namespace
 
@@ -71,7 +77,7 @@ void PrefsSaver::Run() {
     const std::uint64_t target = requested_;
     lock.unlock();
     const bool gone = !SameFileAsOpened();
-    std::string failed = gone ? "it was removed" : MakeDurable();
+    std::string failed = gone ? "it was removed" : MakeDurableOnceReadersLetGo();
     lock.lock();
     tried_ = target;
     gone_ = gone;
@@ -80,6 +86,19 @@ void PrefsSaver::Run() {
   }
   lock.unlock();
   sqlite3_close(db_);
+}
+
+std::string PrefsSaver::MakeDurableOnceReadersLetGo() {
+  const auto giveUp = std::chrono::steady_clock::now() + kReaderPatience;
+  for (;;) {
+    std::string failed = MakeDurable();
+    if (failed != kStillRead || std::chrono::steady_clock::now() >= giveUp) return failed;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (stopping_) return failed;
+    }
+    std::this_thread::sleep_for(kReaderPoll);
+  }
 }
 
 std::string PrefsSaver::MakeDurable() {
@@ -105,7 +124,7 @@ std::string PrefsSaver::MakeDurable() {
       sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
   if (done != SQLITE_OK) return sqlite3_errmsg(db_);
   if (logFrames < 0) return "its log is not a write-ahead log";
-  if (copiedFrames < logFrames) return "its log is still being read";
+  if (copiedFrames < logFrames) return kStillRead;
   return {};
 }
 

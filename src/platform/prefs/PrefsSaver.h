@@ -45,6 +45,8 @@ class PrefsSaver {
   void Run();
   // One durability point; returns the reason it failed, or nothing.
   std::string MakeDurable();
+  // The same, tried again for a moment while another connection's read holds part of the log.
+  std::string MakeDurableOnceReadersLetGo();
   bool SameFileAsOpened() const;
 
   std::filesystem::path path_;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -107,6 +109,29 @@ TEST(PrefsStore, FoldsTheLogOnlyWhenAsked) {
   EXPECT_GT(std::filesystem::file_size(log), 0u);
   store.Save();
   EXPECT_EQ(std::filesystem::file_size(log), 0u);
+}
+
+TEST(PrefsStore, AReadThatEndsSoonDoesNotFailTheSave) {
+  TempDir temp;
+  PrefsStore store(temp.path());
+  store.SetInt("Coins", 1);
+  ASSERT_TRUE(store.WaitUntilDurable());
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open((temp.path() / "progress.db").c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  Log::Clear();
+  store.SetInt("Coins", 2);
+  std::thread letGo([reader] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  const bool durable = store.WaitUntilDurable();
+  letGo.join();
+  sqlite3_close(reader);
+  EXPECT_TRUE(durable);
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0].text;
 }
 
 TEST(PrefsStore, KeepsWritesThatMeetALockedFileAndWritesThemLater) {
