@@ -28,7 +28,7 @@ constexpr float kPastBannerSeconds = 7;
 constexpr int kFreeRoamTopUps = 20;
 constexpr float kTopUpWarmUpSeconds = 2;
 // A round is a second of the level's frames, then a second of bare steps from where they left off.
-constexpr int kRoundFrames = 60;
+constexpr int kRoundFrames = static_cast<int>(1 / Time::kFixedDeltaTime + 0.5f);
 constexpr int kRounds = 15;
 
 // The level scene as the headless game runs it after the menu stored the player's choice, one
@@ -87,9 +87,10 @@ double Median(std::vector<double> values) {
 
 // Rounds of the level's frames, each followed by as many bare Bullet steps of the bodies, joints
 // and vehicles the frames left, casting as many rays as the frames asked for; it reports the median
-// frame, the median bare step and how many bare steps one frame costs.
+// frame, the median bare step and how many bare steps one frame costs. Beside it stands the same
+// bare world casting no rays, which shows what the rays cost.
 void TimeFrameAgainstBare(benchmark::State& state, Level& level) {
-  std::vector<double> frames, bares, raysPerSecond;
+  std::vector<double> frames, bares, raylessBares, raysPerSecond;
   std::size_t bodies = 0, joints = 0, vehicles = 0;
   for (auto _ : state) {
     const RayTally before = Physics::raysCast();
@@ -101,6 +102,8 @@ void TimeFrameAgainstBare(benchmark::State& state, Level& level) {
     bare.CastEachStep(rays / kRoundFrames,
                       rays > 0 ? static_cast<float>((after.metres - before.metres) / rays) : 0);
     const double step = MicrosecondsEach(kRoundFrames, [&] { bare.Step(); });
+    BareBulletWorld rayless(level.physics, ActiveVehicles(level.engine));
+    raylessBares.push_back(MicrosecondsEach(kRoundFrames, [&] { rayless.Step(); }));
     state.SetIterationTime(frame * 1e-6);
     frames.push_back(frame);
     bares.push_back(step);
@@ -116,6 +119,7 @@ void TimeFrameAgainstBare(benchmark::State& state, Level& level) {
   state.counters["frame_us"] = Median(frames);
   state.counters["bare_us"] = Median(bares);
   state.counters["x_bare"] = Median(frames) / Median(bares);
+  state.counters["x_bare_without_rays"] = Median(frames) / Median(raylessBares);
 }
 
 void Repeated(benchmark::internal::Benchmark* benchmark) {

@@ -123,6 +123,10 @@ struct QueryCase {
   bool hitTriggers;
 };
 
+void PrintTo(const QueryCase& query, std::ostream* out) {
+  *out << query.name;
+}
+
 constexpr int kHiddenLayer = 5;
 
 // A seeded clutter of boxes up to 12 m turned every way, bodies made of several turned and scaled
