@@ -3,6 +3,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,9 +26,10 @@ inline std::vector<VehicleController*> ActiveVehicles(const Engine& engine) {
   return found;
 }
 
-// A benchmark's baseline: a physics world's bodies and triggers copied into a bare Bullet world
-// that shares their shapes, with a raycast vehicle on each car holding the pedals and steering it
-// had; no engine, no scripts, no AI.
+// A benchmark's baseline: a physics world's bodies, triggers and joints copied into a bare Bullet
+// world that shares their shapes, with a raycast vehicle on each car holding the pedals and
+// steering it had; no engine, no scripts, no AI. It can cast as many rays a step as the game does,
+// fanned out ahead of the cars, with Bullet's own ray test.
 class BareBulletWorld {
  public:
   BareBulletWorld(PhysicsWorld& physics, const std::vector<VehicleController*>& vehicles)
@@ -43,6 +45,9 @@ class BareBulletWorld {
         CopyTrigger(*objects[i]);
       }
     }
+    for (int i = 0; i < physics.dynamicsWorld().getNumConstraints(); ++i) {
+      CopyJoint(*physics.dynamicsWorld().getConstraint(i), copies);
+    }
     for (VehicleController* vehicle : vehicles) Mirror(*vehicle->raycastVehicle(), copies);
   }
   BareBulletWorld(const BareBulletWorld&) = delete;
@@ -50,13 +55,26 @@ class BareBulletWorld {
 
   ~BareBulletWorld() {
     for (const auto& vehicle : vehicles_) world_.removeVehicle(vehicle.get());
+    for (const auto& joint : joints_) world_.removeConstraint(joint.get());
     for (const auto& object : objects_) world_.removeCollisionObject(object.get());
   }
 
-  void Step() { world_.stepSimulation(Time::kFixedDeltaTime, 0); }
+  // Each step then casts `rays` rays of `length` metres (a fraction carries over to the next).
+  void CastEachStep(double rays, float length) {
+    raysPerStep_ = rays;
+    rayLength_ = length;
+  }
+
+  void Step() {
+    world_.stepSimulation(Time::kFixedDeltaTime, 0);
+    for (owedRays_ += raysPerStep_; owedRays_ >= 1 && !vehicles_.empty(); owedRays_ -= 1) {
+      CastRay();
+    }
+  }
 
   std::size_t objectCount() const { return objects_.size(); }
   std::size_t vehicleCount() const { return vehicles_.size(); }
+  std::size_t jointCount() const { return joints_.size(); }
 
  private:
   static void Add(btDiscreteDynamicsWorld& world, btCollisionObject& copy,
@@ -102,6 +120,57 @@ class BareBulletWorld {
     objects_.push_back(std::move(copy));
   }
 
+  // The game's joints are all six-axis springs with locked or limited axes.
+  void CopyJoint(btTypedConstraint& original,
+                 const std::map<const btCollisionObject*, btRigidBody*>& copies) {
+    if (original.getConstraintType() != D6_SPRING_2_CONSTRAINT_TYPE) return;
+    auto& from = static_cast<btGeneric6DofSpring2Constraint&>(original);
+    auto copyOf = [&](btRigidBody& body) -> btRigidBody* {
+      if (&body == &btTypedConstraint::getFixedBody()) return &body;
+      const auto found = copies.find(&body);
+      return found == copies.end() ? nullptr : found->second;
+    };
+    btRigidBody* a = copyOf(from.getRigidBodyA());
+    btRigidBody* b = copyOf(from.getRigidBodyB());
+    if (!a || !b) return;
+    auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(
+        *a, *b, from.getFrameOffsetA(), from.getFrameOffsetB(), from.getRotationOrder());
+    btVector3 low, high;
+    from.getLinearLowerLimit(low);
+    from.getLinearUpperLimit(high);
+    joint->setLinearLowerLimit(low);
+    joint->setLinearUpperLimit(high);
+    from.getAngularLowerLimit(low);
+    from.getAngularUpperLimit(high);
+    joint->setAngularLowerLimit(low);
+    joint->setAngularUpperLimit(high);
+    // The game reads what each joint carried, to break it.
+    feedback_.push_back(std::make_unique<btJointFeedback>());
+    joint->setJointFeedback(feedback_.back().get());
+    world_.addConstraint(joint.get(), true);
+    joints_.push_back(std::move(joint));
+  }
+
+  // The next ray of the next car's fan, from just ahead of its nose.
+  void CastRay() {
+    // Nine directions across the half circle ahead, as the opponents' fans spread.
+    constexpr int kDirections = 9;
+    const btRaycastVehicle& vehicle = *vehicles_[castCount_ % vehicles_.size()];
+    const auto step = static_cast<int>((castCount_ / vehicles_.size()) % kDirections);
+    const float angle = SIMD_HALF_PI * (2.0f * static_cast<float>(step) / (kDirections - 1) - 1);
+    ++castCount_;
+    const btTransform& chassis = vehicle.getChassisWorldTransform();
+    btVector3 forward = chassis.getBasis().getColumn(2);
+    forward.setY(0);
+    if (forward.length2() < 1e-6f) forward.setValue(0, 0, 1);
+    forward.normalize();
+    const btVector3 right(forward.z(), 0, -forward.x());
+    const btVector3 from = chassis.getOrigin() + forward * 2.5f + btVector3(0, 0.2f, 0);
+    const btVector3 to = from + (forward * std::cos(angle) + right * std::sin(angle)) * rayLength_;
+    btCollisionWorld::ClosestRayResultCallback nearest(from, to);
+    world_.rayTest(from, to, nearest);
+  }
+
   void Mirror(const btRaycastVehicle& original,
               const std::map<const btCollisionObject*, btRigidBody*>& copies) {
     btRigidBody* chassis = copies.at(original.getRigidBody());
@@ -139,6 +208,12 @@ class BareBulletWorld {
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
   std::vector<std::unique_ptr<VehicleRaycaster>> raycasters_;
   std::vector<std::unique_ptr<btRaycastVehicle>> vehicles_;
+  std::vector<std::unique_ptr<btJointFeedback>> feedback_;
+  std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints_;
+  double raysPerStep_ = 0;
+  float rayLength_ = 0;
+  double owedRays_ = 0;
+  std::size_t castCount_ = 0;
 };
 
 }  // namespace ringroad

@@ -11,6 +11,7 @@
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/time/Time.h"
@@ -26,8 +27,9 @@ constexpr int kChaseLevel = 13;
 constexpr float kPastBannerSeconds = 7;
 constexpr int kFreeRoamTopUps = 20;
 constexpr float kTopUpWarmUpSeconds = 2;
-// Bare steps timed after each frame benchmark to give its ratio from the very same bodies.
-constexpr int kBareSamples = 200;
+// A round is a second of the level's frames, then a second of bare steps from where they left off.
+constexpr int kRoundFrames = static_cast<int>(1 / Time::kFixedDeltaTime + 0.5f);
+constexpr int kRounds = 15;
 
 // The level scene as the headless game runs it after the menu stored the player's choice, one
 // physics step a frame.
@@ -70,39 +72,59 @@ std::unique_ptr<Level> ToppedUpFreeRoam() {
   return level;
 }
 
-double MicrosecondsPerBareStep(BareBulletWorld& bare) {
+template <class Work>
+double MicrosecondsEach(int times, Work work) {
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kBareSamples; ++i) bare.Step();
+  for (int i = 0; i < times; ++i) work();
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / kBareSamples;
+  return spent.count() / times;
 }
 
-// Times the level's frame, then the same bodies and vehicles stepped bare, and reports how many
-// bare steps one frame costs.
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// Rounds of the level's frames, each followed by as many bare Bullet steps of the bodies, joints
+// and vehicles the frames left, casting as many rays as the frames asked for; it reports the median
+// frame, the median bare step and how many bare steps one frame costs. Beside it stands the same
+// bare world casting no rays, which shows what the rays cost.
 void TimeFrameAgainstBare(benchmark::State& state, Level& level) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) level.engine.Frame(Time::kFixedDeltaTime);
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  const std::vector<VehicleController*> vehicles = ActiveVehicles(level.engine);
-  BareBulletWorld bare(level.physics, vehicles);
-  const double bareStep = MicrosecondsPerBareStep(bare);
-  const double frame = spent.count() / static_cast<double>(std::max<benchmark::IterationCount>(
-                                           state.iterations(), 1));
-  state.counters["vehicles"] = static_cast<double>(vehicles.size());
-  state.counters["bodies"] = static_cast<double>(bare.objectCount());
-  state.counters["bare_us"] = bareStep;
-  state.counters["x_bare"] = frame / bareStep;
-}
-
-void TimeBare(benchmark::State& state, Level& level) {
-  BareBulletWorld bare(level.physics, ActiveVehicles(level.engine));
-  for (auto _ : state) bare.Step();
-  state.counters["bodies"] = static_cast<double>(bare.objectCount());
+  std::vector<double> frames, bares, raylessBares, raysPerSecond;
+  std::size_t bodies = 0, joints = 0, vehicles = 0;
+  for (auto _ : state) {
+    const RayTally before = Physics::raysCast();
+    const double frame =
+        MicrosecondsEach(kRoundFrames, [&] { level.engine.Frame(Time::kFixedDeltaTime); });
+    const RayTally after = Physics::raysCast();
+    const double rays = static_cast<double>(after.rays - before.rays);
+    BareBulletWorld bare(level.physics, ActiveVehicles(level.engine));
+    bare.CastEachStep(rays / kRoundFrames,
+                      rays > 0 ? static_cast<float>((after.metres - before.metres) / rays) : 0);
+    const double step = MicrosecondsEach(kRoundFrames, [&] { bare.Step(); });
+    BareBulletWorld rayless(level.physics, ActiveVehicles(level.engine));
+    raylessBares.push_back(MicrosecondsEach(kRoundFrames, [&] { rayless.Step(); }));
+    state.SetIterationTime(frame * 1e-6);
+    frames.push_back(frame);
+    bares.push_back(step);
+    raysPerSecond.push_back(rays / (kRoundFrames * Time::kFixedDeltaTime));
+    bodies = bare.objectCount();
+    joints = bare.jointCount();
+    vehicles = bare.vehicleCount();
+  }
+  state.counters["vehicles"] = static_cast<double>(vehicles);
+  state.counters["bodies"] = static_cast<double>(bodies);
+  state.counters["joints"] = static_cast<double>(joints);
+  state.counters["rays_per_s"] = Median(raysPerSecond);
+  state.counters["frame_us"] = Median(frames);
+  state.counters["bare_us"] = Median(bares);
+  state.counters["x_bare"] = Median(frames) / Median(bares);
+  state.counters["x_bare_without_rays"] = Median(frames) / Median(raylessBares);
 }
 
 void Repeated(benchmark::internal::Benchmark* benchmark) {
   MedianOfNine(benchmark);
-  benchmark->Unit(benchmark::kMicrosecond);
+  benchmark->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 void BM_Level13Frame(benchmark::State& state) {
@@ -112,24 +134,12 @@ void BM_Level13Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Level13Frame)->Apply(Repeated);
 
-void BM_Level13BareBulletStep(benchmark::State& state) {
-  auto level = ChaseLevel();
-  TimeBare(state, *level);
-}
-BENCHMARK(BM_Level13BareBulletStep)->Apply(Repeated);
-
 void BM_FreeRoam20TopUpsFrame(benchmark::State& state) {
   auto level = ToppedUpFreeRoam();
   TimeFrameAgainstBare(state, *level);
   if (GameManager::instance->gameover) state.SkipWithError("the chase stopped while timed");
 }
 BENCHMARK(BM_FreeRoam20TopUpsFrame)->Apply(Repeated);
-
-void BM_FreeRoam20TopUpsBareBulletStep(benchmark::State& state) {
-  auto level = ToppedUpFreeRoam();
-  TimeBare(state, *level);
-}
-BENCHMARK(BM_FreeRoam20TopUpsBareBulletStep)->Apply(Repeated);
 
 }  // namespace
 }  // namespace ringroad

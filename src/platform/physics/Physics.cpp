@@ -9,11 +9,16 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderLookup.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayFan.h"
 
 namespace ringroad {
 namespace {
 
 constexpr float kLongestRay = 1e5f;
+// Metres: what lies flatter than a kerb stops no car.
+constexpr float kFloorThickness = 0.1f;
+
+RayTally tally;
 
 bool Selected(const Collider& collider, int layerMask, bool hitTriggers) {
   const int layer = collider.gameObject().layer;
@@ -75,6 +80,42 @@ struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
   }
 };
 
+// The rays as the segments Bullet casts, `reach` long, in the world brought up to date for them
+// and counted in the tally; none where a ray has no direction.
+struct Segments {
+  PhysicsWorld* world = nullptr;
+  float reach = 0;
+  std::vector<std::optional<FanRay>> of;
+};
+
+std::optional<Segments> SegmentsOf(std::span<const Ray> rays, float maxDistance) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (!world || !(maxDistance > 0)) return std::nullopt;
+  world->SyncMoved();
+  Segments segments{world, std::min(maxDistance, kLongestRay),
+                    std::vector<std::optional<FanRay>>(rays.size())};
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    const float length = glm::length(rays[i].direction);
+    if (!(length > 0)) continue;
+    const Vector3 to = rays[i].origin + rays[i].direction / length * segments.reach;
+    segments.of[i] = FanRay{ToBullet(rays[i].origin), ToBullet(to)};
+    ++tally.rays;
+    tally.metres += segments.reach;
+  }
+  return segments;
+}
+
+RaycastHit HitAt(const FanRay& segment, float reach, btScalar fraction, const btVector3& normal,
+                 Collider& collider) {
+  RaycastHit hit;
+  hit.point = FromBullet(segment.from.lerp(segment.to, fraction));
+  hit.normal = glm::normalize(FromBullet(normal));
+  hit.distance = fraction * reach;
+  hit.collider = &collider;
+  hit.rigidbody = collider.attachedRigidbody();
+  return hit;
+}
+
 struct EveryHit : btCollisionWorld::RayResultCallback {
   EveryHit(const btVector3& from, const btVector3& to, float reach, int mask, bool triggers)
       : from(from), to(to), reach(reach), layerMask(mask), hitTriggers(triggers) {}
@@ -96,12 +137,7 @@ struct EveryHit : btCollisionWorld::RayResultCallback {
         inWorldSpace
             ? result.m_hitNormalLocal
             : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    RaycastHit& hit = hits.emplace_back();
-    hit.point = FromBullet(from.lerp(to, result.m_hitFraction));
-    hit.normal = glm::normalize(FromBullet(normal));
-    hit.distance = result.m_hitFraction * reach;
-    hit.collider = collider;
-    hit.rigidbody = collider->attachedRigidbody();
+    hits.push_back(HitAt(FanRay{from, to}, reach, result.m_hitFraction, normal, *collider));
     // Keeping the whole ray open lets every later collider along it report too.
     return m_closestHitFraction;
   }
@@ -152,26 +188,57 @@ std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const Ray>
                                                             float maxDistance, int layerMask,
                                                             bool hitTriggers) {
   std::vector<std::optional<RaycastHit>> hits(rays.size());
-  PhysicsWorld* world = PhysicsWorld::Current();
-  if (!world || !(maxDistance > 0)) return hits;
-  world->SyncMoved();
-  const float reach = std::min(maxDistance, kLongestRay);
+  const std::optional<Segments> segments = SegmentsOf(rays, maxDistance);
+  if (!segments) return hits;
   for (std::size_t i = 0; i < rays.size(); ++i) {
-    const float length = glm::length(rays[i].direction);
-    if (!(length > 0)) continue;
-    const btVector3 from = ToBullet(rays[i].origin);
-    const btVector3 to = ToBullet(rays[i].origin + rays[i].direction / length * reach);
+    if (!segments->of[i]) continue;
+    const auto [from, to] = *segments->of[i];
     NearestHit nearest(from, to, layerMask, hitTriggers);
-    world->dynamicsWorld().rayTest(from, to, nearest);
+    segments->world->dynamicsWorld().rayTest(from, to, nearest);
     if (!nearest.hasHit() || !nearest.collider) continue;
-    RaycastHit& hit = hits[i].emplace();
-    hit.point = FromBullet(nearest.m_hitPointWorld);
-    hit.normal = glm::normalize(FromBullet(nearest.m_hitNormalWorld));
-    hit.distance = nearest.m_closestHitFraction * reach;
-    hit.collider = nearest.collider;
-    hit.rigidbody = nearest.collider->attachedRigidbody();
+    hits[i] = HitAt(*segments->of[i], segments->reach, nearest.m_closestHitFraction,
+                    nearest.m_hitNormalWorld, *nearest.collider);
   }
   return hits;
+}
+
+std::vector<std::optional<RaycastHit>> Physics::RaycastFan(std::span<const Ray> rays,
+                                                           float maxDistance, int layerMask,
+                                                           bool hitTriggers) {
+  std::vector<std::optional<RaycastHit>> hits(rays.size());
+  const std::optional<Segments> segments = SegmentsOf(rays, maxDistance);
+  if (!segments) return hits;
+  std::vector<FanRay> cast;
+  std::vector<std::size_t> castFor;  // the ray each cast segment stands for
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    if (!segments->of[i]) continue;
+    cast.push_back(*segments->of[i]);
+    castFor.push_back(i);
+  }
+  FanFilter filter;
+  filter.object = [hitTriggers](const btCollisionObject& object) {
+    if (!hitTriggers && !object.hasContactResponse()) return false;
+    if (!object.isStaticObject()) return true;
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    return high.y() - low.y() >= kFloorThickness;
+  };
+  filter.part = [layerMask, hitTriggers](const btCollisionObject& object, int part) {
+    const Collider* collider = ColliderAt(object, part);
+    return collider && Selected(*collider, layerMask, hitTriggers);
+  };
+  const std::vector<FanHit> found = CastFan(segments->world->dynamicsWorld(), cast, filter);
+  for (std::size_t c = 0; c < cast.size(); ++c) {
+    const FanHit& hit = found[c];
+    if (!hit.object) continue;
+    hits[castFor[c]] = HitAt(cast[c], segments->reach, hit.fraction, hit.normal,
+                             *ColliderAt(*hit.object, hit.part));
+  }
+  return hits;
+}
+
+RayTally Physics::raysCast() {
+  return tally;
 }
 
 }  // namespace ringroad

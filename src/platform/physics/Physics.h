@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,6 +25,12 @@ struct Ray {
   Vector3 direction{0.0f, 0.0f, 1.0f};  // need not be unit
 };
 
+// How many rays the queries below were asked to cast, and how far in all.
+struct RayTally {
+  std::uint64_t rays = 0;
+  double metres = 0;
+};
+
 // Questions about the current physics world's colliders. `layerMask` selects objects' layers
 // by bit; triggers count unless told otherwise.
 class Physics {
@@ -45,6 +52,18 @@ class Physics {
                                                             float maxDistance,
                                                             int layerMask = kAllLayers,
                                                             bool hitTriggers = true);
+  // What a driver sees: each ray's nearest hit as RaycastEach finds it, but from one broadphase
+  // query for the whole fan and with boxes met exactly, which costs far less. The two differ only
+  // where Bullet errs: its iterative cast calls a ray within a centimetre of a box a hit, and on a
+  // box a hundred metres long its hits drift by centimetres. The floor is left out: static
+  // colliders flatter than a kerb stop no car, and drivers look out for walls and cars.
+  static std::vector<std::optional<RaycastHit>> RaycastFan(std::span<const Ray> rays,
+                                                           float maxDistance,
+                                                           int layerMask = kAllLayers,
+                                                           bool hitTriggers = true);
+
+  // Every ray asked of the queries since the program started, so a benchmark can cast as many.
+  static RayTally raysCast();
 };
 
 }  // namespace ringroad

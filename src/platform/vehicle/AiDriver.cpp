@@ -201,7 +201,7 @@ std::vector<float> AiDriver::Look(VehicleController& vehicle, float reach) {
   const GameObject* aimedAt = target.Get();
   const float mass = vehicle.tuning().mass;
   std::vector<float> free(kFan.size(), reach);
-  const auto hits = Physics::RaycastEach(rays, reach, Physics::kAllLayers, false);
+  const auto hits = Physics::RaycastFan(rays, reach, Physics::kAllLayers, false);
   for (std::size_t r = 0; r < hits.size(); ++r) {
     if (!hits[r]) continue;
     const RaycastHit& hit = *hits[r];
