@@ -18,8 +18,8 @@ constexpr float kStillTime = 1.2f;
 constexpr float kBackOutTime = 1.3f;
 constexpr int kBackOutsBeforeReset = 3;
 constexpr float kUpsideDownTime = 1.0f;
-constexpr float kNitroAngle = 0.3f;
-constexpr float kNitroDistance = 10.0f;
+constexpr float kNitroAngle = 0.5f;
+constexpr float kNitroDistance = 4.0f;
 
 Vector3 Flat(Vector3 v) {
   v.y = 0;

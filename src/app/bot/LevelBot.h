@@ -12,7 +12,8 @@ class GameObject;
 class GameManager;
 
 // Plays the running level as a player would: reads what the level offers (its finish line, the
-// rings and coins on the way, the opponents to knock out, health pickups) and drives there.
+// rings and coins on the way, the opponents to knock out, health pickups) and drives there. In
+// a level without a finish line, and in free roam, it hunts opponents.
 class LevelBot {
  public:
   // One frame before the game's own; does nothing until the drive buttons are live.
@@ -24,8 +25,11 @@ class LevelBot {
     bool rush = false;  // worth the nitro
   };
 
-  Goal ChooseGoal(const GameManager& level, const Vector3& from) const;
-  void Survey(const Vector3& from);
+  Goal ChooseGoal(const GameManager& level, const Vector3& from, float health) const;
+  Goal Hunt(const Vector3& from) const;
+  bool GivenUp(const GameObject* object) const;
+  void Survey(const GameManager& level, const Vector3& from);
+  void Replan(const Vector3& from, float speed);
   void PressReset();
 
   NavGrid grid_;
@@ -33,6 +37,7 @@ class LevelBot {
   std::vector<Vector3> path_;
   Goal goal_;
   float sinceReplan_ = 1e9f;
+  float sinceSurvey_ = 0;
   float onGoalFor_ = 0;
   std::vector<Ref<GameObject>> givenUp_;  // pickups the bot could not reach
 };

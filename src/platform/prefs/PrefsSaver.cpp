@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 namespace ringroad {
@@ -11,6 +12,9 @@ namespace {
 
 // A failed durability point is tried again this often until it succeeds or the game asks anew.
 constexpr auto kRetryInterval = std::chrono::seconds(1);
+// The game's own transactions last milliseconds; a checkpoint they overlap is tried again soon.
+constexpr int kPartialCheckpointAttempts = 5;
+constexpr auto kPartialCheckpointPause = std::chrono::milliseconds(20);
 
 }  // namespace
 
@@ -98,15 +102,19 @@ std::string PrefsSaver::MakeDurable() {
       return reason;
     }
   }
-  // Passive: it never waits for the game's writes, and they never wait for it.
-  int logFrames = 0;
-  int copiedFrames = 0;
-  const int done =
-      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
-  if (done != SQLITE_OK) return sqlite3_errmsg(db_);
-  if (logFrames < 0) return "its log is not a write-ahead log";
-  if (copiedFrames < logFrames) return "its log is still being read";
-  return {};
+  // Passive: it never waits for the game's writes, and they never wait for it. A write or read
+  // of the game's that overlaps leaves frames behind for a moment, which is no failure yet.
+  for (int attempt = 1;; ++attempt) {
+    int logFrames = 0;
+    int copiedFrames = 0;
+    const int done = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                               &copiedFrames);
+    if (done != SQLITE_OK) return sqlite3_errmsg(db_);
+    if (logFrames < 0) return "its log is not a write-ahead log";
+    if (copiedFrames >= logFrames) return {};
+    if (attempt == kPartialCheckpointAttempts) return "its log is still being read";
+    std::this_thread::sleep_for(kPartialCheckpointPause);
+  }
 }
 
 bool PrefsSaver::SameFileAsOpened() const {
