@@ -29,10 +29,9 @@ constexpr float kGiveUpAfter = 20.0f;
 constexpr float kDetour = 45.0f;
 constexpr float kDetourUnderFire = 8.0f;
 constexpr float kSpareTime = 30.0f;
-// Below this health any heart is worth the drive; below the second, in a fight, one close by.
+// Below the first health a heart is worth the drive; below the second it is in a fight.
 constexpr float kLowHealth = 0.5f;
 constexpr float kHurt = 0.85f;
-constexpr float kHeartCloseBy = 35.0f;  // metres
 constexpr float kSurveyMargin = 25.0f;
 constexpr float kSmallestSurvey = 60.0f;
 constexpr float kLargestSurvey = 360.0f;
@@ -166,7 +165,7 @@ LevelBot::Goal LevelBot::Hunt(const Vector3& from) const {
         distance - (facing < kFacingCosine ? kSideOnBonus : 0) - wounded * kWoundedBonus;
     if (score < bestScore) bestScore = score, best = opponent;
   }
-  return best ? Goal{best, bestScore < kChargeDistance} : Goal{};
+  return best ? Goal{best, bestScore < kChargeDistance ? Pace::kCharge : Pace::kSteady} : Goal{};
 }
 
 LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& from,
@@ -185,9 +184,10 @@ LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& fro
     const float toHeart = FlatDistance(from, heart->transform().position());
     // A finish nearer than the heart ends the level before the health matters.
     const bool finishFirst = finish && FlatDistance(from, finish->transform().position()) < toHeart;
-    const bool worthIt =
-        health < kLowHealth || (health < kHurt && !finish && toHeart < kHeartCloseBy);
-    if (worthIt && !finishFirst) return {heart, true};
+    // In a fight every hit counts; on the way to a finish only a heavy one.
+    const bool worthIt = health < kLowHealth || !finish;
+    if (health < kHurt && worthIt && !finishFirst)
+      return {heart, finish ? Pace::kRush : Pace::kCharge};
   }
   if (finish) {
     const Vector3 end = finish->transform().position();
@@ -205,12 +205,12 @@ LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& fro
         }
       }
     }
-    return best ? Goal{best, false} : Goal{finish, true};
+    return best ? Goal{best, Pace::kSteady} : Goal{finish, Pace::kRush};
   }
   if (Goal prey = Hunt(from); prey.target) return prey;
   for (const char* tag : kPickups) {
     if (GameObject* pickup = Nearest(Tagged(tag), from); pickup && !GivenUp(pickup))
-      return {pickup, false};
+      return {pickup, Pace::kSteady};
   }
   return {};
 }
@@ -269,17 +269,19 @@ void LevelBot::Frame(float dt) {
     Replan(at, std::fabs(car->forwardSpeed()) / 3.6f);
   }
   const bool hunting = goal_.target && goal_.target->CompareTag("Enemy");
+
   if (const auto swerve = hunting ? Swerve(at, VelocityOf(*level->vehicleObj)) : std::nullopt) {
     // A swerve into a wall is worse than the hit, and a wall is on the way on one side or both.
     for (const Vector3 side : {*swerve, -*swerve}) {
       const Vector3 to = at + side * kSwerveDistance;
       if (!grid_.Blocked(to) && !grid_.Blocked(at + side * (kSwerveDistance / 2))) {
-        driver_.Drive(*buttons, *car, {to}, true, dt);
+        driver_.StopBackingOut();
+        driver_.Drive(*buttons, *car, {to}, Pace::kCharge, dt);
         return;
       }
     }
   }
-  if (driver_.Drive(*buttons, *car, path_, goal_.rush, dt)) PressReset();
+  if (driver_.Drive(*buttons, *car, path_, goal_.pace, dt)) PressReset();
 }
 
 }  // namespace ringroad

@@ -22,7 +22,7 @@ class LevelBot {
  private:
   struct Goal {
     Ref<GameObject> target;
-    bool rush = false;  // worth the nitro
+    Pace pace = Pace::kSteady;
   };
 
   Goal ChooseGoal(const GameManager& level, const Vector3& from, float health) const;
