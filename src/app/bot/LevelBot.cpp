@@ -53,6 +53,11 @@ constexpr float kChargeSpeed = 14.0f;
 constexpr float kSwerveWarning = 1.2f;
 constexpr float kNearMiss = 4.0f;
 constexpr float kSwerveDistance = 20.0f;
+// A fight that keeps the bot within a few metres for this long has it jammed, in a corner or
+// against a wall with opponents at it: it drives out into the open for a while.
+constexpr float kProgressRadius = 6.0f;
+constexpr float kMostInPlace = 5.0f;
+constexpr float kEscapeTime = 3.0f;
 constexpr float kMostLead = 1.0f;        // seconds of an opponent's motion aimed ahead of it
 constexpr float kSlowestClosing = 8.0f;  // m/s assumed when judging the lead
 
@@ -228,6 +233,18 @@ void LevelBot::Replan(const Vector3& from, float speed) {
   if (path_.empty()) path_ = {to};
 }
 
+bool LevelBot::HeldInPlace(const Vector3& at, float dt) {
+  if (FlatDistance(at, anchor_) > kProgressRadius) {
+    anchor_ = at;
+    inPlaceFor_ = 0;
+    return false;
+  }
+  inPlaceFor_ += dt;
+  if (inPlaceFor_ < kMostInPlace) return false;
+  inPlaceFor_ = 0;
+  return true;
+}
+
 void LevelBot::PressReset() {
   // The same button a player presses when the car is stuck.
   if (GameObject* reset = GameObject::Find("ResetButton")) {
@@ -269,6 +286,16 @@ void LevelBot::Frame(float dt) {
     Replan(at, std::fabs(car->forwardSpeed()) / 3.6f);
   }
   const bool hunting = goal_.target && goal_.target->CompareTag("Enemy");
+  if (hunting && HeldInPlace(at, dt)) {
+    escapeFor_ = kEscapeTime;
+    escape_ = grid_.Path(at, grid_.centre());
+    if (escape_.empty()) escape_ = {grid_.centre()};
+  }
+  if (escapeFor_ > 0) {
+    escapeFor_ -= dt;
+    if (driver_.Drive(*buttons, *car, escape_, Pace::kCharge, dt)) PressReset();
+    return;
+  }
 
   if (const auto swerve = hunting ? Swerve(at, VelocityOf(*level->vehicleObj)) : std::nullopt) {
     // A swerve into a wall is worse than the hit, and a wall is on the way on one side or both.

@@ -30,6 +30,8 @@ class LevelBot {
   bool GivenUp(const GameObject* object) const;
   void Survey(const GameManager& level, const Vector3& from);
   void Replan(const Vector3& from, float speed);
+  // Whether the bot has stayed in one spot through a fight, and so should break away.
+  bool HeldInPlace(const Vector3& at, float dt);
   void PressReset();
 
   NavGrid grid_;
@@ -39,6 +41,10 @@ class LevelBot {
   float sinceReplan_ = 1e9f;
   float sinceSurvey_ = 0;
   float onGoalFor_ = 0;
+  Vector3 anchor_{0.0f};  // where the bot last got going from
+  float inPlaceFor_ = 0;
+  std::vector<Vector3> escape_;
+  float escapeFor_ = 0;
   std::vector<Ref<GameObject>> givenUp_;  // pickups the bot could not reach
 };
 

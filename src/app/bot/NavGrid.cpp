@@ -20,13 +20,14 @@ constexpr float kSkyAbove = 60.0f;
 constexpr int kMostBodiesStacked = 4;
 // The probe ball floats clear of the surface but meets anything a car would hit.
 constexpr float kProbeHeight = 1.3f;
-constexpr float kProbeRadius = 1.1f;
+constexpr float kProbeRadius = 0.95f;  // half a car's width and a little
 // The steepest surface a car is sent along, as the up part of its normal (about 37 degrees).
 constexpr float kFlattestNormal = 0.8f;
 constexpr float kMostRise = 0.7f;   // metres a car climbs over one cell's run
 constexpr float kMostDrop = 8.0f;   // metres a car drives off and lands on its wheels
 constexpr float kClimbCost = 2.0f;  // per metre climbed, on top of the run
 constexpr float kNearWallCost = 3.0f;
+constexpr float kWalledInCost = 20.0f;  // per blocked cell crossed on the way out
 constexpr float kNoSurface = -std::numeric_limits<float>::infinity();
 
 // Solid scenery stops a car; bodies are pushed aside and triggers are driven through, except a
@@ -166,16 +167,21 @@ std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to) const
         const int next = (z + dz) * size_ + x + dx;
         const auto n = static_cast<std::size_t>(next);
         // The goal may lie on a blocked cell (an opponent against a wall); it is still the goal.
-        if (blocked_[n] && next != goal) continue;
+        // A car jammed against a wall starts on blocked cells and has to cross a few to get out;
+        // a real wall's rise still stops it.
+        const bool walledIn = blocked_[c] != 0;
+        if (blocked_[n] && next != goal && !walledIn) continue;
         // No corner cutting between two blocked cells.
         const bool diagonal = dx != 0 && dz != 0;
-        if (diagonal && (blocked_[static_cast<std::size_t>(z * size_ + x + dx)] ||
-                         blocked_[static_cast<std::size_t>((z + dz) * size_ + x)]))
+        if (!walledIn && diagonal &&
+            (blocked_[static_cast<std::size_t>(z * size_ + x + dx)] ||
+             blocked_[static_cast<std::size_t>((z + dz) * size_ + x)]))
           continue;
         const float run = diagonal ? 1.4142f : 1.0f;
         if (next != goal && !Drivable(c, n, run)) continue;
         const float climb = std::max(0.0f, height_[n] - height_[c]);
-        const float step = run + climb * kClimbCost + (nearWall_[n] ? kNearWallCost : 0);
+        const float step = run + climb * kClimbCost + (nearWall_[n] ? kNearWallCost : 0) +
+                           (blocked_[n] ? kWalledInCost : 0);
         const float reached = cost[c] + step;
         if (reached < cost[n]) {
           cost[n] = reached;

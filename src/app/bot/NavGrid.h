@@ -18,6 +18,10 @@ class NavGrid {
   // it. `avoid` names a tag whose triggers are to be kept clear of, as if they were walls.
   void Build(const Vector3& centre, float halfSize, const char* avoid = nullptr);
   bool built() const { return size_ > 0; }
+  Vector3 centre() const {
+    return origin_ +
+           Vector3(static_cast<float>(size_) * kCell / 2, 0, static_cast<float>(size_) * kCell / 2);
+  }
   // Whether `point` lies within the surveyed square, `margin` metres in from its edge.
   bool Covers(const Vector3& point, float margin) const;
   // Points on the surface from `from` to `to`, nearest first; empty when `to` cannot be reached.

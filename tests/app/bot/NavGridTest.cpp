@@ -71,6 +71,14 @@ const WayCase kWays[] = {
      [] { AddBox(Object("Ring", Vector3(0, 1, 0)), Vector3(20, 2, 1), true); }, true, true},
     {"ALooseCrateIsPushedAside",
      [] { AddBody(Block("Crate", Vector3(0, 1, 0), Vector3(20, 2, 1))); }, true, true},
+    {"ANarrowRoadIsDrivenThrough",
+     [] {
+       Block("Left", Vector3(-16.5f, 1, 0), Vector3(27, 2, 1));
+       Block("Right", Vector3(16.5f, 1, 0), Vector3(27, 2, 1));
+       Block("LeftKerb", Vector3(-2.5f, 1, 0), Vector3(1, 2, 12));
+       Block("RightKerb", Vector3(2.5f, 1, 0), Vector3(1, 2, 12));
+     },
+     true, true},
     {"ARaisedDeckIsReachedUpAGentleRise", [] { Deck(true); }, true, true},
     {"ARaisedDeckWithoutARiseIsOutOfReach", [] { Deck(false); }, false, false},
     {"AWalledYardHasNoWayIn",
