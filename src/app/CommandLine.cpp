@@ -60,7 +60,7 @@ std::string Contradiction(const CommandLine& options) {
   if (options.levelRun > 1 && options.mode == kFreeRoamMode) {
     return both("--levels", "--mode 1", "free roam has no levels");
   }
-  if (options.playFor && options.mode != kFreeRoamMode) {
+  if (options.autoplay && options.playFor && options.mode != kFreeRoamMode) {
     return both("--play-for", options.level ? "--level" : "--autoplay",
                 "a level ends by itself; --play-for goes with --mode 1");
   }
@@ -280,8 +280,8 @@ Options:
                       line was logged
   --knock-outs N      with --play-for: the roam's goal also needs N knock-outs
   --levels N          with --autoplay: play N levels back to back (1 to 1000), from
-                      --level on (0 without it) through 14 and round again, and fail
-                      if memory grows more than 10% after the twentieth
+                      the first one played through 14 and round again from 0, and
+                      fail if memory grows more than 10% after the twentieth
   --windowed WxH      open a window of W by H pixels (default 1280x720)
   --no-vsync          do not wait for the display; frames are capped instead
   --showcase          open the renderer and UI showcase
