@@ -26,12 +26,12 @@ constexpr float kPastBannerSeconds = 7;
 // Frames of the same level with nobody at the wheel, timed after the bot's for the ratio.
 constexpr int kIdleSamples = 300;
 
-// Level 14 as the headless game runs it, one physics step a frame. Its finish lines are taken
+// A level as the headless game runs it, one physics step a frame. Its finish lines are taken
 // away and the car cannot be wrecked nor the clock run out, so the bot hunts opponents for as
-// long as it is timed.
+// long as it is timed, and every knock-out brings the top-up the level has.
 struct Hunt {
-  Hunt() {
-    StoreLevelChoice(kLevelsMode, kLastLevelIndex);
+  Hunt(int mode, int levelNo) {
+    StoreLevelChoice(mode, levelNo);
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
@@ -52,10 +52,10 @@ struct Hunt {
   PhysicsWorld physics;
 };
 
-void BM_BotLevel14Frame(benchmark::State& state) {
-  Hunt hunt;
+// The bot's frames of driving, timed after its first, which surveys the level once, and then as
+// many frames of the same level with nobody at the wheel for the ratio.
+void TimeTheBot(benchmark::State& state, Hunt& hunt) {
   LevelBot bot;
-  // The bot's first frame surveys the level once; the figure is the frames of driving after it.
   bot.Frame(Time::kFixedDeltaTime);
   hunt.Frame();
   const auto start = std::chrono::steady_clock::now();
@@ -76,7 +76,22 @@ void BM_BotLevel14Frame(benchmark::State& state) {
     state.SkipWithError("the level ended while timed");
   }
 }
+
+void BM_BotLevel14Frame(benchmark::State& state) {
+  Hunt hunt(kLevelsMode, kLastLevelIndex);
+  TimeTheBot(state, hunt);
+}
 BENCHMARK(BM_BotLevel14Frame)->Apply([](benchmark::internal::Benchmark* benchmark) {
+  MedianOfNine(benchmark);
+  benchmark->Unit(benchmark::kMicrosecond);
+});
+
+// Free roam, whose opponents are topped up after every knock-out without end.
+void BM_BotFreeRoamFrame(benchmark::State& state) {
+  Hunt hunt(kFreeRoamMode, 0);
+  TimeTheBot(state, hunt);
+}
+BENCHMARK(BM_BotFreeRoamFrame)->Apply([](benchmark::internal::Benchmark* benchmark) {
   MedianOfNine(benchmark);
   benchmark->Unit(benchmark::kMicrosecond);
 });

@@ -23,6 +23,10 @@ constexpr int kMaxOpponents = 100;
 constexpr int kLastLevel = 14;
 constexpr int kLastMode = 2;
 constexpr int kFreeRoamMode = 1;
+// An hour of game time: any proof of free roam fits, a typing slip does not run for days.
+constexpr float kLongestPlay = 3600;
+constexpr int kMostKnockOuts = 1000;
+constexpr int kMostLevelsInARun = 1000;
 
 // Options that ask for opposite things; the first error names both.
 std::string Contradiction(const CommandLine& options) {
@@ -53,8 +57,12 @@ std::string Contradiction(const CommandLine& options) {
     return both("--autoplay", options.firstScene == "Showcase" ? "--showcase" : "--course test",
                 "the bot plays the game's levels");
   }
-  if (options.autoplay && options.mode == kFreeRoamMode) {
-    return both("--autoplay", "--mode 1", "free roam has no end for the bot to play to");
+  if (options.levelRun > 1 && options.mode == kFreeRoamMode) {
+    return both("--levels", "--mode 1", "free roam has no levels");
+  }
+  if (options.autoplay && options.playFor && options.mode != kFreeRoamMode) {
+    return both("--play-for", options.level ? "--level" : "--autoplay",
+                "a level ends by itself; --play-for goes with --mode 1");
   }
   if (options.checkContent && options.execFile) {
     return both("--check-content", "--exec", "checking the content runs no script");
@@ -104,6 +112,27 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       options.execFile = std::filesystem::path(text);
     } else if (arg == "--autoplay") {
       options.autoplay = true;
+    } else if (arg == "--play-for") {
+      if (!value(text)) return parsed;
+      float seconds;
+      if (!ParseNumber(text, seconds) || !(seconds >= 1 && seconds <= kLongestPlay)) {
+        parsed.error = "--play-for needs seconds of game time from 1 to " +
+                       std::to_string(int(kLongestPlay)) + ", not " + std::string(text);
+        return parsed;
+      }
+      options.playFor = seconds;
+    } else if (arg == "--knock-outs" || arg == "--levels") {
+      if (!value(text)) return parsed;
+      const bool knockOuts = arg == "--knock-outs";
+      const int least = knockOuts ? 0 : 1;
+      const int most = knockOuts ? kMostKnockOuts : kMostLevelsInARun;
+      int number;
+      if (!ParseNumber(text, number) || number < least || number > most) {
+        parsed.error = std::string(arg) + " needs a whole number from " + std::to_string(least) +
+                       " to " + std::to_string(most) + ", not " + std::string(text);
+        return parsed;
+      }
+      (knockOuts ? options.knockOutGoal : options.levelRun) = number;
     } else if (arg == "--showcase") {
       options.firstScene = "Showcase";
     } else if (arg == "--course") {
@@ -198,6 +227,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     parsed.error = "--mode and --vehicle go with --level N (free roam, --mode 1, needs none)";
     return parsed;
   }
+  if (!options.autoplay && (options.playFor || options.knockOutGoal > 0 || options.levelRun > 1)) {
+    parsed.error = "--play-for, --knock-outs and --levels go with --autoplay";
+    return parsed;
+  }
+  if (options.autoplay && options.mode == kFreeRoamMode && !options.playFor) {
+    parsed.error = "--autoplay --mode 1 needs --play-for SECONDS: free roam has no end to play to";
+    return parsed;
+  }
+  if (options.knockOutGoal > 0 && !options.playFor) {
+    parsed.error = "--knock-outs goes with --play-for: a level's own goal counts its knock-outs";
+    return parsed;
+  }
   if (options.autoplay && !options.headless && !options.help && !options.version) {
     parsed.error = "--autoplay needs --headless: the bot plays with no window";
     return parsed;
@@ -234,6 +275,13 @@ Options:
   --autoplay          with --headless: the bot plays the --level given, or walks the
                       menu from the loader to the furthest level unlocked, and prints
                       one summary line (exit status 0 on a win, 1 on a loss)
+  --play-for SECONDS  with --autoplay --mode 1: the bot roams for SECONDS of game time
+                      (1 to 3600); exit status 0 if it was not wrecked and no error
+                      line was logged
+  --knock-outs N      with --play-for: the roam's goal also needs N knock-outs
+  --levels N          with --autoplay: play N levels back to back (1 to 1000), from
+                      the first one played through 14 and round again from 0, and
+                      fail if memory grows more than 10% after the twentieth
   --windowed WxH      open a window of W by H pixels (default 1280x720)
   --no-vsync          do not wait for the display; frames are capped instead
   --showcase          open the renderer and UI showcase

@@ -14,6 +14,11 @@ struct CommandLine {
   bool version = false;
   std::optional<std::filesystem::path> execFile;
   bool autoplay = false;  // the bot plays instead of a script
+  // Free roam never ends by itself: the bot plays this many seconds of game time there and aims
+  // for `knockOutGoal` knock-outs in them.
+  std::optional<float> playFor;
+  int knockOutGoal = 0;
+  int levelRun = 1;  // levels the bot plays back to back in one process, from --level on
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> contentDir;
   bool checkContent = false;

@@ -31,6 +31,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(parsed.options.frameSeconds, 0.02f);
   EXPECT_FALSE(parsed.options.offline);
   EXPECT_TRUE(Parse({"--offline"}).options.offline);
+  const CommandLine roam =
+      Parse({"--headless", "--autoplay", "--mode", "1", "--play-for", "300", "--knock-outs", "5"})
+          .options;
+  EXPECT_EQ(roam.playFor, 300.0f);
+  EXPECT_EQ(roam.knockOutGoal, 5);
+  EXPECT_EQ(Parse({"--headless", "--autoplay", "--levels", "200"}).options.levelRun, 200);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
@@ -64,7 +70,18 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--vehicle", "3"}, "--mode and --vehicle go with --level N"},
       {{"--headless", "--autoplay", "--exec", "a"}, "--autoplay and --exec contradict each other"},
       {{"--autoplay", "--level", "2"}, "--autoplay needs --headless"},
-      {{"--headless", "--autoplay", "--mode", "1"}, "--autoplay and --mode 1 contradict"},
+      {{"--headless", "--autoplay", "--mode", "1"}, "--autoplay --mode 1 needs --play-for SECONDS"},
+      {{"--headless", "--autoplay", "--mode", "1", "--play-for", "0.5"},
+       "--play-for needs seconds of game time from 1 to 3600, not 0.5"},
+      {{"--headless", "--autoplay", "--level", "2", "--play-for", "60"},
+       "--play-for and --level contradict"},
+      {{"--headless", "--autoplay", "--mode", "1", "--play-for", "60", "--levels", "3"},
+       "--levels and --mode 1 contradict"},
+      {{"--headless", "--autoplay", "--levels", "0"},
+       "--levels needs a whole number from 1 to 1000"},
+      {{"--headless", "--autoplay", "--level", "1", "--knock-outs", "3"},
+       "--knock-outs goes with --play-for"},
+      {{"--headless", "--exec", "a", "--levels", "5"}, "--levels go with --autoplay"},
       {{"--headless", "--autoplay", "--showcase"}, "--autoplay and --showcase contradict"},
       {{"--headless", "--autoplay", "--check-content"},
        "--autoplay and --check-content contradict"},

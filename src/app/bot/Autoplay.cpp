@@ -1,7 +1,6 @@
 #include "app/bot/Autoplay.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,13 +9,15 @@
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "app/bot/LevelBot.h"
+#include "app/bot/LevelRecord.h"
+#include "app/bot/MemoryWatch.h"
 #include "app/bot/MenuWalk.h"
-#include "course/TimerCountDown.h"
+#include "app/bot/RoamRecord.h"
 #include "level/GameManager.h"
 #include "platform/ads_sdk/FullScreenAdScreen.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/time/Time.h"
 #include "progress/ProgressKeys.h"
 
 namespace ringroad {
@@ -24,60 +25,98 @@ namespace {
 
 // Game seconds to reach the level through the loader and the menu.
 constexpr float kMostToReachLevel = 120;
-// Past the time limit, a level that has not ended is stuck.
-constexpr float kMostPastLimit = 30;
-// The reward counts up on the success panel before it is credited.
-constexpr float kSettleAfterEnd = 8;
 
-enum class Outcome { kPlaying, kWon, kLost, kUnfinished };
+// The player's part of every frame: closing ads, the menu's taps and the drive buttons.
+class Player {
+ public:
+  explicit Player(const CommandLine& options) : console_(Host(options.frameSeconds)) {
+    if (!options.level && !options.mode) {
+      const int furthest = std::clamp(PlayerPrefs::GetInt(ModeLevelsUnlockedKey(0)), 0, kLastLevel);
+      menu_.emplace(PlayerPrefs::GetInt(kCurrentVehicle), furthest);
+    }
+  }
 
-struct LevelRecord {
-  bool started = false;
-  int level = 0;
-  int vehicle = 0;
-  int coinsAtStart = 0;
-  float limit = 0;
-  float timeLeft = 0;
-  float playedFor = 0;
-  float endedFor = 0;
-  Outcome outcome = Outcome::kPlaying;
-  float timeUsed = 0;
-  int knockOuts = 0;
+  // One frame of the game and of the player; false, with a line on `errors`, when the run
+  // cannot go on.
+  bool Frame(GameSession& session, float dt, std::ostream& errors) {
+    // The player closes a full-screen ad once the game has gone behind it.
+    if (session.inBackground()) FullScreenAdScreen::Close();
+    if (menu_) {
+      if (const std::string error = menu_->Frame(console_, dt); !error.empty()) {
+        errors << "autoplay: the menu would not go on: " << error << '\n';
+        return false;
+      }
+    }
+    bot_.Frame(dt);
+    session.Frame(dt);
+    if (!RunningLevel() && (waited_ += dt) > kMostToReachLevel) {
+      errors << "autoplay: no level began within " << kMostToReachLevel << " s of game time\n";
+      return false;
+    }
+    if (RunningLevel()) waited_ = 0;
+    return true;
+  }
+
+  // A fresh bot for the level that loads next, which knows nothing of the last.
+  void NextLevel() { bot_ = LevelBot(); }
+
+  static const GameManager* RunningLevel() {
+    const GameManager* level = GameManager::instance.Get();
+    return level && SceneManager::GetActiveScene().buildIndex == kLevelScene ? level : nullptr;
+  }
+
+ private:
+  static ConsoleHost Host(float frameSeconds) {
+    ConsoleHost host;
+    host.frameSeconds = frameSeconds;
+    host.print = [](std::string_view) {};
+    return host;
+  }
+
+  Console console_;
+  std::optional<MenuWalk> menu_;
+  LevelBot bot_;
+  float waited_ = 0;  // game seconds with no level running
 };
 
-std::string Summary(const LevelRecord& record, int coins) {
-  const char* outcome = record.outcome == Outcome::kWon    ? "won"
-                        : record.outcome == Outcome::kLost ? "lost"
-                                                           : "unfinished";
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "autoplay: level %d, vehicle %d, %s, %.1f s of %.0f s, %d coins, %d knock-outs",
-                record.level, record.vehicle, outcome, record.timeUsed, record.limit, coins,
-                record.knockOuts);
-  return text;
+int Roam(const CommandLine& options, GameSession& session, Player& player, std::ostream& out,
+         std::ostream& errors) {
+  RoamRecord record(*options.playFor, options.knockOutGoal);
+  while (!record.done()) {
+    if (!player.Frame(session, options.frameSeconds, errors)) return 1;
+    record.Follow(Player::RunningLevel(), options.frameSeconds);
+  }
+  out << record.Summary() << '\n';
+  return record.GoalMet() ? 0 : 1;
 }
 
-void Follow(LevelRecord& record, const GameManager& level, float dt) {
-  if (!record.started) {
-    record.started = true;
-    record.level = level.currentLevel;
-    record.vehicle = level.currentVehicle;
-    record.coinsAtStart = PlayerPrefs::GetInt(kCoins);
-    record.limit = level.totalTime;
-    record.timeLeft = level.totalTime;
-  }
-  if (record.outcome != Outcome::kPlaying) {
-    record.endedFor += dt;
-    return;
-  }
-  record.playedFor += dt;
-  record.knockOuts = level.EnemyCarCount;
-  if (const auto* timer = FindObjectOfType<TimerCountDown>()) record.timeLeft = timer->totalTime;
-  const bool over = level.win || level.gameover;
-  const bool stuck = record.playedFor > record.limit + kMostPastLimit;
-  if (over || stuck) {
-    record.outcome = level.win ? Outcome::kWon : over ? Outcome::kLost : Outcome::kUnfinished;
-    record.timeUsed = std::clamp(record.limit - record.timeLeft, 0.0f, record.limit);
+// One level, or a run of them back to back: the soak that shows memory settling.
+int PlayLevels(const CommandLine& options, GameSession& session, Player& player, std::ostream& out,
+               std::ostream& errors) {
+  MemoryWatch memory;
+  int won = 0;
+  for (int played = 1;; ++played) {
+    LevelRecord record;
+    while (!record.done()) {
+      if (!player.Frame(session, options.frameSeconds, errors)) return 1;
+      record.Follow(Player::RunningLevel(), options.frameSeconds);
+    }
+    out << record.Summary() << '\n';
+    out.flush();
+    const bool win = record.outcome() == LevelRecord::Outcome::kWon;
+    if (options.levelRun == 1) return win ? 0 : 1;
+    won += win ? 1 : 0;
+    const std::string grown = memory.Sample(played, ResidentBytes());
+    if (!grown.empty() || played == options.levelRun) {
+      out << "autoplay: " << played << " levels, " << won << " won; " << memory.Report() << '\n';
+      if (!grown.empty()) errors << "autoplay: " << grown << '\n';
+      return grown.empty() ? 0 : 1;
+    }
+    // The next level is chosen as --level chooses one, and its scene loads afresh.
+    PlayerPrefs::SetInt(kLevelNo, (record.level() + 1) % kLevelCount);
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene(kLevelScene);
+    player.NextLevel();
   }
 }
 
@@ -85,46 +124,9 @@ void Follow(LevelRecord& record, const GameManager& level, float dt) {
 
 int RunAutoplay(const CommandLine& options, GameSession& session, std::ostream& out,
                 std::ostream& errors) {
-  const float dt = options.frameSeconds;
-  ConsoleHost host;
-  host.frameSeconds = dt;
-  host.print = [](std::string_view) {};
-  Console console(host);
-  std::optional<MenuWalk> menu;
-  if (!options.level) {
-    const int furthest = std::clamp(PlayerPrefs::GetInt(ModeLevelsUnlockedKey(0)), 0, kLastLevel);
-    menu.emplace(PlayerPrefs::GetInt(kCurrentVehicle), furthest);
-  }
-  LevelBot bot;
-  LevelRecord record;
-  float beforeLevel = 0;
-  for (;;) {
-    // The player closes a full-screen ad once the game has gone behind it.
-    if (session.inBackground()) FullScreenAdScreen::Close();
-    if (menu) {
-      if (const std::string error = menu->Frame(console, dt); !error.empty()) {
-        errors << "autoplay: the menu would not go on: " << error << '\n';
-        return 1;
-      }
-    }
-    bot.Frame(dt);
-    session.Frame(dt);
-    const GameManager* level = GameManager::instance.Get();
-    const bool inLevel = level && SceneManager::GetActiveScene().buildIndex == kLevelScene;
-    if (inLevel) Follow(record, *level, dt);
-    // A level left early (its scene gone) has ended as far as the bot can tell.
-    if (record.started && (!inLevel || record.outcome != Outcome::kPlaying)) {
-      if (!inLevel && record.outcome == Outcome::kPlaying) record.outcome = Outcome::kUnfinished;
-      if (!inLevel || record.endedFor >= kSettleAfterEnd) {
-        out << Summary(record, PlayerPrefs::GetInt(kCoins) - record.coinsAtStart) << '\n';
-        out.flush();
-        return record.outcome == Outcome::kWon ? 0 : 1;
-      }
-    } else if (!record.started && (beforeLevel += dt) > kMostToReachLevel) {
-      errors << "autoplay: no level began within " << kMostToReachLevel << " s of game time\n";
-      return 1;
-    }
-  }
+  Player player(options);
+  return options.playFor ? Roam(options, session, player, out, errors)
+                         : PlayLevels(options, session, player, out, errors);
 }
 
 }  // namespace ringroad

@@ -18,8 +18,8 @@ constexpr float kStillTime = 1.2f;
 constexpr float kBackOutTime = 1.3f;
 constexpr int kBackOutsBeforeReset = 3;
 constexpr float kUpsideDownTime = 1.0f;
-constexpr float kNitroAngle = 0.3f;
-constexpr float kNitroDistance = 10.0f;
+constexpr float kNitroAngle = 0.5f;
+constexpr float kNitroDistance = 4.0f;
 
 Vector3 Flat(Vector3 v) {
   v.y = 0;
@@ -41,7 +41,7 @@ void BotDriver::Release(DriveButtons& buttons) {
 }
 
 bool BotDriver::Drive(DriveButtons& buttons, const VehicleController& car,
-                      const std::vector<Vector3>& path, bool rush, float dt) {
+                      const std::vector<Vector3>& path, Pace pace, float dt) {
   const Transform& body = car.transform();
   upsideDownFor_ = car.IsUpsideDown() ? upsideDownFor_ + dt : 0;
   if (upsideDownFor_ > kUpsideDownTime) {
@@ -85,10 +85,11 @@ bool BotDriver::Drive(DriveButtons& buttons, const VehicleController& car,
     return false;
   }
   const bool sharp = std::fabs(angle) > kSharpTurn;
-  const bool slowDown = sharp && speed > kCorneringSpeed;
+  const bool slowDown = sharp && speed > kCorneringSpeed && pace != Pace::kCharge;
   const float steer = std::fabs(angle) < kSteerDeadBand ? 0 : (angle > 0 ? 1.0f : -1.0f);
   const float distance = glm::length(Flat(path.back()) - position);
-  const bool nitro = rush && std::fabs(angle) < kNitroAngle && distance > kNitroDistance;
+  const bool nitro =
+      pace != Pace::kSteady && std::fabs(angle) < kNitroAngle && distance > kNitroDistance;
   Hold(buttons, !slowDown, slowDown, steer, nitro);
   return false;
 }

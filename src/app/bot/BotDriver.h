@@ -9,15 +9,21 @@ namespace ringroad {
 class DriveButtons;
 class VehicleController;
 
+// How hard the bot drives at its goal: steadily, in a rush with nitro on the straights, or in a
+// charge that also keeps its speed through the turns, since an opponent is hit hard or not at all.
+enum class Pace { kSteady, kRush, kCharge };
+
 // Drives a car along a path of points by holding the on-screen drive buttons as a player's thumbs
 // would, and backs out or asks for a reset when the car stops going anywhere.
 class BotDriver {
  public:
-  // One frame: holds the buttons that take the car towards the path; `rush` allows nitro on a
-  // straight. True when the car is stuck beyond backing out, so the caller should reset it.
+  // One frame: holds the buttons that take the car towards the path at `pace`. True when the car is
+  // stuck beyond backing out, so the caller should reset it.
   bool Drive(DriveButtons& buttons, const VehicleController& car, const std::vector<Vector3>& path,
-             bool rush, float dt);
+             Pace pace, float dt);
   void Release(DriveButtons& buttons);
+  // Drops a back-out under way, when something matters more than getting unstuck.
+  void StopBackingOut() { backingFor_ = 0; }
 
  private:
   void Hold(DriveButtons& buttons, bool race, bool brake, float steer, bool nitro);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "course/EnemyHealth.h"
 #include "course/Healthbar.h"
@@ -10,27 +11,53 @@
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/DriveButtons.h"
 #include "platform/vehicle/VehicleController.h"
+#include "progress/ProgressKeys.h"
 
 namespace ringroad {
 namespace {
 
-constexpr float kReplanEvery = 0.25f;               // seconds
-constexpr float kThreatLookAhead[] = {0.5f, 1.0f};  // seconds
+constexpr float kReplanEvery = 0.25f;  // seconds
 constexpr float kGiveUpAfter = 20.0f;
 // A pickup is worth a detour of this many metres off the way to the finish while time allows.
 constexpr float kDetour = 45.0f;
 constexpr float kDetourUnderFire = 8.0f;
 constexpr float kSpareTime = 30.0f;
+// Below the first health a heart is worth the drive; below the second it is in a fight.
 constexpr float kLowHealth = 0.5f;
+constexpr float kHurt = 0.85f;
 constexpr float kSurveyMargin = 25.0f;
 constexpr float kSmallestSurvey = 60.0f;
-constexpr float kLargestSurvey = 200.0f;
+constexpr float kLargestSurvey = 360.0f;
+// The survey moves with the car once it or its goal comes this close to the surveyed edge.
+constexpr float kSurveyEdge = 40.0f;
+constexpr float kLeastBetweenSurveys = 5.0f;  // seconds
+// An opponent whose nose points at the bot hits back; one side-on or going away does not, so
+// it counts as this many metres nearer.
+constexpr float kSideOnBonus = 25.0f;
+constexpr float kFacingCosine = 0.5f;
+// A wounded opponent is the quicker knock-out: full loss of health counts as this many metres.
+constexpr float kWoundedBonus = 30.0f;
+// Nitro is kept for the last run at an opponent, when it is this near.
+constexpr float kChargeDistance = 70.0f;
+constexpr float kAlongside = 12.0f;
+// An opponent charging faster than this (m/s) that would pass within the near miss inside the
+// warning (s) is swerved from, across its line by the swerve distance.
+constexpr float kChargeSpeed = 14.0f;
+constexpr float kSwerveWarning = 1.2f;
+constexpr float kNearMiss = 4.0f;
+constexpr float kSwerveDistance = 20.0f;
+// A fight that keeps the bot within a few metres for this long has it jammed, in a corner or
+// against a wall with opponents at it: it drives out into the open for a while.
+constexpr float kProgressRadius = 6.0f;
+constexpr float kMostInPlace = 5.0f;
+constexpr float kEscapeTime = 3.0f;
+constexpr float kMostLead = 1.0f;        // seconds of an opponent's motion aimed ahead of it
+constexpr float kSlowestClosing = 8.0f;  // m/s assumed when judging the lead
 
 const char* const kPickups[] = {"BigRing", "Ring", "Ring1"};
 
@@ -72,57 +99,100 @@ float TimeLeft() {
   return timer ? timer->totalTime : std::numeric_limits<float>::infinity();
 }
 
-// The ground under the start, seen past the car by rays from above on four sides.
-float GroundBelow(const Vector3& at) {
-  float ground = std::numeric_limits<float>::infinity();
-  for (const Vector3 side :
-       {Vector3(6, 0, 6), Vector3(-6, 0, 6), Vector3(6, 0, -6), Vector3(-6, 0, -6)}) {
-    RaycastHit hit;
-    if (Physics::Raycast(at + side + Vector3(0, 40, 0), Vector3(0, -1, 0), 100, hit,
-                         Physics::kAllLayers, false)) {
-      ground = std::min(ground, hit.point.y);
-    }
-  }
-  return std::isfinite(ground) ? ground : at.y - 0.5f;
+Vector3 VelocityOf(const GameObject& object) {
+  const auto* body = object.GetComponent<Rigidbody>();
+  return body ? body->velocity() : Vector3(0.0f);
 }
 
-// Where each standing opponent is and soon will be, but the one the bot is hunting.
-std::vector<Vector3> Threats(const GameObject* hunted) {
-  std::vector<Vector3> points;
+// Which way to swerve when an opponent's charge is about to land on the bot, whose car is at `at`
+// moving at `velocity`: square off its line, first on the side the bot already lies to. None when
+// no charge is coming.
+std::optional<Vector3> Swerve(const Vector3& at, const Vector3& velocity) {
   for (GameObject* opponent : StandingOpponents()) {
-    if (opponent == hunted) continue;
-    const Vector3 at = opponent->transform().position();
-    points.push_back(at);
-    if (const auto* body = opponent->GetComponent<Rigidbody>()) {
-      for (const float ahead : kThreatLookAhead) points.push_back(at + body->velocity() * ahead);
-    }
+    const Transform& body = opponent->transform();
+    const Vector3 theirs = VelocityOf(*opponent);
+    const Vector3 gap = body.position() - at;
+    Vector3 closing = theirs - velocity;
+    closing.y = 0;
+    const float closingSquared = glm::dot(closing, closing);
+    if (glm::length(theirs) < kChargeSpeed || closingSquared < 1) continue;
+    const float when = -(gap.x * closing.x + gap.z * closing.z) / closingSquared;
+    if (when <= 0 || when > kSwerveWarning) continue;
+    const Vector3 miss = gap + closing * when;
+    if (std::hypot(miss.x, miss.z) > kNearMiss) continue;
+    Vector3 across(-theirs.z, 0, theirs.x);
+    across = glm::normalize(across);
+    return glm::dot(across, -gap) < 0 ? -across : across;
   }
-  return points;
+  return std::nullopt;
+}
+
+// Free roam never ends at a finish line: driving through one would end the roam as a win.
+bool FinishEndsTheLevel(const GameManager& level) {
+  return level.currentLevel != kFreeRoamLevel;
 }
 
 }  // namespace
 
-void LevelBot::Survey(const Vector3& from) {
+void LevelBot::Survey(const GameManager& level, const Vector3& from) {
   float reach = kSmallestSurvey;
   for (const char* tag : {"FinishLine", "BigRing", "Ring", "Ring1", "Health", "Enemy"}) {
     for (GameObject* object : Tagged(tag)) {
       reach = std::max(reach, FlatDistance(object->transform().position(), from) + kSurveyMargin);
     }
   }
-  grid_.Build(from, std::min(reach, kLargestSurvey), GroundBelow(from));
+  grid_.Build(from, std::min(reach, kLargestSurvey),
+              FinishEndsTheLevel(level) ? nullptr : "FinishLine");
+  sinceSurvey_ = 0;
 }
 
-LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& from) const {
-  auto given = [&](GameObject* object) {
-    return std::any_of(givenUp_.begin(), givenUp_.end(),
-                       [&](const Ref<GameObject>& g) { return g.Get() == object; });
-  };
-  if (level.vehicleObj && PlayerHealth(*level.vehicleObj) < kLowHealth) {
-    if (GameObject* heart = Nearest(Tagged("Health"), from); heart && !given(heart))
-      return {heart, true};
+bool LevelBot::GivenUp(const GameObject* object) const {
+  return std::any_of(givenUp_.begin(), givenUp_.end(),
+                     [&](const Ref<GameObject>& g) { return g.Get() == object; });
+}
+
+LevelBot::Goal LevelBot::Hunt(const Vector3& from) const {
+  GameObject* best = nullptr;
+  float bestScore = std::numeric_limits<float>::infinity();
+  for (GameObject* opponent : StandingOpponents()) {
+    const Transform& body = opponent->transform();
+    const Vector3 toBot = from - body.position();
+    const float distance = FlatDistance(from, body.position());
+    const Vector3 nose = body.forward();
+    const float facing = distance > 0 ? (nose.x * toBot.x + nose.z * toBot.z) / distance : 1;
+    const auto* health = opponent->GetComponent<EnemyHealth>();
+    const auto* bar =
+        health && health->healthbar ? health->healthbar->GetComponent<Image>() : nullptr;
+    const float wounded = bar ? 1 - bar->fillAmount() : 0;
+    const float score =
+        distance - (facing < kFacingCosine ? kSideOnBonus : 0) - wounded * kWoundedBonus;
+    if (score < bestScore) bestScore = score, best = opponent;
   }
-  const std::vector<GameObject*> finishes = Tagged("FinishLine");
-  if (GameObject* finish = Nearest(finishes, from)) {
+  return best ? Goal{best, bestScore < kChargeDistance ? Pace::kCharge : Pace::kSteady} : Goal{};
+}
+
+LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& from,
+                                    float health) const {
+  const std::vector<GameObject*> finishes =
+      FinishEndsTheLevel(level) ? Tagged("FinishLine") : std::vector<GameObject*>();
+  // In a fight, an opponent alongside rams on whatever the bot was after; the only answer is to
+  // ram back.
+  if (Goal prey = Hunt(from);
+      finishes.empty() && prey.target &&
+      FlatDistance(from, prey.target->transform().position()) < kAlongside) {
+    return prey;
+  }
+  GameObject* finish = Nearest(finishes, from);
+  if (GameObject* heart = Nearest(Tagged("Health"), from); heart && !GivenUp(heart)) {
+    const float toHeart = FlatDistance(from, heart->transform().position());
+    // A finish nearer than the heart ends the level before the health matters.
+    const bool finishFirst = finish && FlatDistance(from, finish->transform().position()) < toHeart;
+    // In a fight every hit counts; on the way to a finish only a heavy one.
+    const bool worthIt = health < kLowHealth || !finish;
+    if (health < kHurt && worthIt && !finishFirst)
+      return {heart, finish ? Pace::kRush : Pace::kCharge};
+  }
+  if (finish) {
     const Vector3 end = finish->transform().position();
     const float direct = FlatDistance(from, end);
     GameObject* best = nullptr;
@@ -131,21 +201,46 @@ LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& fro
     if (TimeLeft() > kSpareTime) {
       for (const char* tag : kPickups) {
         for (GameObject* pickup : Tagged(tag)) {
-          if (given(pickup)) continue;
+          if (GivenUp(pickup)) continue;
           const Vector3 at = pickup->transform().position();
           const float detour = FlatDistance(from, at) + FlatDistance(at, end) - direct;
           if (detour < bestDetour) bestDetour = detour, best = pickup;
         }
       }
     }
-    return best ? Goal{best, false} : Goal{finish, true};
+    return best ? Goal{best, Pace::kSteady} : Goal{finish, Pace::kRush};
   }
-  if (GameObject* opponent = Nearest(StandingOpponents(), from)) return {opponent, true};
+  if (Goal prey = Hunt(from); prey.target) return prey;
   for (const char* tag : kPickups) {
-    if (GameObject* pickup = Nearest(Tagged(tag), from); pickup && !given(pickup))
-      return {pickup, false};
+    if (GameObject* pickup = Nearest(Tagged(tag), from); pickup && !GivenUp(pickup))
+      return {pickup, Pace::kSteady};
   }
   return {};
+}
+
+void LevelBot::Replan(const Vector3& from, float speed) {
+  path_.clear();
+  if (!goal_.target) return;
+  Vector3 to = goal_.target->transform().position();
+  if (goal_.target->CompareTag("Enemy")) {
+    // Aimed where the opponent will be by the time the bot gets there.
+    const float closing = std::max(speed, kSlowestClosing);
+    to += VelocityOf(*goal_.target) * std::min(FlatDistance(from, to) / closing, kMostLead);
+  }
+  path_ = grid_.Path(from, to);
+  if (path_.empty()) path_ = {to};
+}
+
+bool LevelBot::HeldInPlace(const Vector3& at, float dt) {
+  if (FlatDistance(at, anchor_) > kProgressRadius) {
+    anchor_ = at;
+    inPlaceFor_ = 0;
+    return false;
+  }
+  inPlaceFor_ += dt;
+  if (inPlaceFor_ < kMostInPlace) return false;
+  inPlaceFor_ = 0;
+  return true;
 }
 
 void LevelBot::PressReset() {
@@ -166,7 +261,13 @@ void LevelBot::Frame(float dt) {
     return;
   }
   const Vector3 at = car->transform().position();
-  if (!grid_.built()) Survey(at);
+  sinceSurvey_ += dt;
+  const bool goalOutside =
+      goal_.target && !grid_.Covers(goal_.target->transform().position(), kSurveyEdge);
+  if (!grid_.built() ||
+      (sinceSurvey_ > kLeastBetweenSurveys && (!grid_.Covers(at, kSurveyEdge) || goalOutside))) {
+    Survey(*level, at);
+  }
   sinceReplan_ += dt;
   onGoalFor_ += dt;
   if (goal_.target && !goal_.target->activeInHierarchy()) goal_.target = nullptr;
@@ -177,17 +278,35 @@ void LevelBot::Frame(float dt) {
   }
   if (sinceReplan_ >= kReplanEvery || !goal_.target) {
     sinceReplan_ = 0;
-    const Goal next = ChooseGoal(*level, at);
+    const Goal next = ChooseGoal(*level, at, PlayerHealth(*level->vehicleObj));
     if (next.target.Get() != goal_.target.Get()) onGoalFor_ = 0;
     goal_ = next;
-    path_.clear();
-    if (goal_.target) {
-      const Vector3 to = goal_.target->transform().position();
-      path_ = grid_.Path(at, to, Threats(goal_.target.Get()));
-      if (path_.empty()) path_ = {to};
+    Replan(at, std::fabs(car->forwardSpeed()) / 3.6f);
+  }
+  const bool hunting = goal_.target && goal_.target->CompareTag("Enemy");
+  if (hunting && HeldInPlace(at, dt)) {
+    escapeFor_ = kEscapeTime;
+    escape_ = grid_.Path(at, grid_.centre());
+    if (escape_.empty()) escape_ = {grid_.centre()};
+  }
+  if (escapeFor_ > 0) {
+    escapeFor_ -= dt;
+    if (driver_.Drive(*buttons, *car, escape_, Pace::kCharge, dt)) PressReset();
+    return;
+  }
+
+  if (const auto swerve = hunting ? Swerve(at, VelocityOf(*level->vehicleObj)) : std::nullopt) {
+    // A swerve into a wall is worse than the hit, and a wall is on the way on one side or both.
+    for (const Vector3 side : {*swerve, -*swerve}) {
+      const Vector3 to = at + side * kSwerveDistance;
+      if (!grid_.Blocked(to) && !grid_.Blocked(at + side * (kSwerveDistance / 2))) {
+        driver_.StopBackingOut();
+        driver_.Drive(*buttons, *car, {to}, Pace::kCharge, dt);
+        return;
+      }
     }
   }
-  if (driver_.Drive(*buttons, *car, path_, goal_.rush, dt)) PressReset();
+  if (driver_.Drive(*buttons, *car, path_, goal_.pace, dt)) PressReset();
 }
 
 }  // namespace ringroad

@@ -12,7 +12,8 @@ class GameObject;
 class GameManager;
 
 // Plays the running level as a player would: reads what the level offers (its finish line, the
-// rings and coins on the way, the opponents to knock out, health pickups) and drives there.
+// rings and coins on the way, the opponents to knock out, health pickups) and drives there. In
+// a level without a finish line, and in free roam, it hunts opponents.
 class LevelBot {
  public:
   // One frame before the game's own; does nothing until the drive buttons are live.
@@ -21,11 +22,16 @@ class LevelBot {
  private:
   struct Goal {
     Ref<GameObject> target;
-    bool rush = false;  // worth the nitro
+    Pace pace = Pace::kSteady;
   };
 
-  Goal ChooseGoal(const GameManager& level, const Vector3& from) const;
-  void Survey(const Vector3& from);
+  Goal ChooseGoal(const GameManager& level, const Vector3& from, float health) const;
+  Goal Hunt(const Vector3& from) const;
+  bool GivenUp(const GameObject* object) const;
+  void Survey(const GameManager& level, const Vector3& from);
+  void Replan(const Vector3& from, float speed);
+  // Whether the bot has stayed in one spot through a fight, and so should break away.
+  bool HeldInPlace(const Vector3& at, float dt);
   void PressReset();
 
   NavGrid grid_;
@@ -33,7 +39,12 @@ class LevelBot {
   std::vector<Vector3> path_;
   Goal goal_;
   float sinceReplan_ = 1e9f;
+  float sinceSurvey_ = 0;
   float onGoalFor_ = 0;
+  Vector3 anchor_{0.0f};  // where the bot last got going from
+  float inPlaceFor_ = 0;
+  std::vector<Vector3> escape_;
+  float escapeFor_ = 0;
   std::vector<Ref<GameObject>> givenUp_;  // pickups the bot could not reach
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <queue>
+#include <span>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -12,37 +13,89 @@
 namespace ringroad {
 namespace {
 
-constexpr int kMostCells = 200;
-// The probe ball floats clear of the ground but meets anything a car would hit.
+constexpr int kMostCells = 360;
+// Surfaces are looked for from this far above the survey's centre, down to as far below it.
+constexpr float kSkyAbove = 60.0f;
+// Loose bodies (the cars themselves, crates) a downward look passes through, at most.
+constexpr int kMostBodiesStacked = 4;
+// The probe ball floats clear of the surface but meets anything a car would hit.
 constexpr float kProbeHeight = 1.3f;
-constexpr float kProbeRadius = 1.1f;
+constexpr float kProbeRadius = 0.95f;  // half a car's width and a little
+// The steepest surface a car is sent along, as the up part of its normal (about 37 degrees).
+constexpr float kFlattestNormal = 0.8f;
+constexpr float kMostRise = 0.7f;   // metres a car climbs over one cell's run
+constexpr float kMostDrop = 8.0f;   // metres a car drives off and lands on its wheels
+constexpr float kClimbCost = 2.0f;  // per metre climbed, on top of the run
 constexpr float kNearWallCost = 3.0f;
-constexpr float kDangerRadius = 12.0f;  // metres
-constexpr float kDangerCost = 25.0f;    // at the point itself, fading to none at the radius
+constexpr float kWalledInCost = 20.0f;  // per blocked cell crossed on the way out
+constexpr float kNoSurface = -std::numeric_limits<float>::infinity();
 
 // Solid scenery stops a car; bodies are pushed aside and triggers are driven through, except a
-// hurdle, whose touch ends the run.
-bool StopsACar(const Collider& collider) {
+// hurdle, whose touch ends the run, and whatever the caller asked to keep clear of.
+bool StopsACar(const Collider& collider, const char* avoid) {
   if (collider.gameObject().CompareTag("Hardle")) return true;
+  if (avoid && collider.gameObject().CompareTag(avoid)) return true;
   return !collider.isTrigger && collider.attachedRigidbody() == nullptr;
 }
 
 }  // namespace
 
-void NavGrid::Build(const Vector3& centre, float halfSize, float groundY) {
+void NavGrid::Build(const Vector3& centre, float halfSize, const char* avoid) {
   size_ = std::clamp(static_cast<int>(std::ceil(2 * halfSize / kCell)), 1, kMostCells);
-  origin_ = Vector3(centre.x - size_ * kCell / 2, groundY, centre.z - size_ * kCell / 2);
-  blocked_.assign(static_cast<std::size_t>(size_ * size_), 0);
-  nearWall_.assign(blocked_.size(), 0);
-  for (int i = 0; i < size_ * size_; ++i) {
-    const Vector3 probe = CentreOf(i) + Vector3(0, kProbeHeight, 0);
+  origin_ = Vector3(centre.x - size_ * kCell / 2, centre.y, centre.z - size_ * kCell / 2);
+  const auto cells = static_cast<std::size_t>(size_ * size_);
+  height_.assign(cells, kNoSurface);
+  blocked_.assign(cells, 0);
+  nearWall_.assign(cells, 0);
+  FindSurfaces(centre.y + kSkyAbove);
+  FindBlocked(avoid);
+  MarkNearWalls();
+}
+
+void NavGrid::FindSurfaces(float top) {
+  const float reach = 2 * kSkyAbove;
+  std::vector<Ray> rays(height_.size());
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    Vector3 above = CentreOf(static_cast<int>(i));
+    above.y = top;
+    rays[i] = {above, Vector3(0, -1, 0)};
+  }
+  const std::vector<std::optional<RaycastHit>> hits =
+      Physics::RaycastEach(rays, reach, Physics::kAllLayers, false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    std::optional<RaycastHit> hit = hits[i];
+    // A body lying there is not the ground: look on from just below it.
+    for (int stacked = 0; hit && hit->rigidbody && stacked < kMostBodiesStacked; ++stacked) {
+      RaycastHit below;
+      const Vector3 from = hit->point - Vector3(0, 0.05f, 0);
+      const float left = reach - (top - from.y);
+      hit.reset();
+      if (left > 0 &&
+          Physics::Raycast(from, Vector3(0, -1, 0), left, below, Physics::kAllLayers, false)) {
+        hit = below;
+      }
+    }
+    if (!hit || hit->rigidbody) continue;
+    if (hit->normal.y < kFlattestNormal) blocked_[i] = 1;
+    height_[i] = hit->point.y;
+  }
+}
+
+void NavGrid::FindBlocked(const char* avoid) {
+  for (std::size_t i = 0; i < height_.size(); ++i) {
+    if (height_[i] == kNoSurface) blocked_[i] = 1;
+    if (blocked_[i]) continue;
+    const Vector3 probe = CentreOf(static_cast<int>(i)) + Vector3(0, kProbeHeight, 0);
     for (Collider* collider : Physics::OverlapSphere(probe, kProbeRadius)) {
-      if (StopsACar(*collider)) {
-        blocked_[static_cast<std::size_t>(i)] = 1;
+      if (StopsACar(*collider, avoid)) {
+        blocked_[i] = 1;
         break;
       }
     }
   }
+}
+
+void NavGrid::MarkNearWalls() {
   for (int z = 0; z < size_; ++z) {
     for (int x = 0; x < size_; ++x) {
       if (!blocked_[static_cast<std::size_t>(z * size_ + x)]) continue;
@@ -63,8 +116,16 @@ int NavGrid::IndexOf(const Vector3& point) const {
 }
 
 Vector3 NavGrid::CentreOf(int index) const {
-  return origin_ + Vector3((static_cast<float>(index % size_) + 0.5f) * kCell, 0,
-                           (static_cast<float>(index / size_) + 0.5f) * kCell);
+  const float surface = height_[static_cast<std::size_t>(index)];
+  return Vector3(origin_.x + (static_cast<float>(index % size_) + 0.5f) * kCell,
+                 surface == kNoSurface ? origin_.y : surface,
+                 origin_.z + (static_cast<float>(index / size_) + 0.5f) * kCell);
+}
+
+bool NavGrid::Covers(const Vector3& point, float margin) const {
+  const float span = static_cast<float>(size_) * kCell;
+  return point.x >= origin_.x + margin && point.z >= origin_.z + margin &&
+         point.x <= origin_.x + span - margin && point.z <= origin_.z + span - margin;
 }
 
 bool NavGrid::Blocked(const Vector3& point) const {
@@ -72,8 +133,12 @@ bool NavGrid::Blocked(const Vector3& point) const {
   return index >= 0 && blocked_[static_cast<std::size_t>(index)];
 }
 
-std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to,
-                                   const std::vector<Vector3>& danger) const {
+bool NavGrid::Drivable(std::size_t from, std::size_t to, float run) const {
+  const float rise = height_[to] - height_[from];
+  return rise <= kMostRise * run && rise >= -kMostDrop;
+}
+
+std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to) const {
   const int start = IndexOf(from);
   const int goal = IndexOf(to);
   if (start < 0 || goal < 0) return {};
@@ -83,15 +148,6 @@ std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to,
   using Entry = std::pair<float, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   const Vector3 goalCentre = CentreOf(goal);
-  auto threat = [&](int index) {
-    const Vector3 at = CentreOf(index);
-    float cost = 0;
-    for (const Vector3& point : danger) {
-      const float d = std::hypot(at.x - point.x, at.z - point.z);
-      if (d < kDangerRadius) cost += kDangerCost * (1 - d / kDangerRadius);
-    }
-    return cost;
-  };
   auto estimate = [&](int index) {
     const Vector3 d = CentreOf(index) - goalCentre;
     return std::sqrt(d.x * d.x + d.z * d.z) / kCell;
@@ -102,7 +158,8 @@ std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to,
     const auto [guess, cell] = open.top();
     open.pop();
     if (cell == goal) break;
-    if (guess - estimate(cell) > cost[static_cast<std::size_t>(cell)] + 1e-3f) continue;
+    const auto c = static_cast<std::size_t>(cell);
+    if (guess - estimate(cell) > cost[c] + 1e-3f) continue;
     const int x = cell % size_, z = cell / size_;
     for (int dz = -1; dz <= 1; ++dz) {
       for (int dx = -1; dx <= 1; ++dx) {
@@ -110,15 +167,22 @@ std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to,
         const int next = (z + dz) * size_ + x + dx;
         const auto n = static_cast<std::size_t>(next);
         // The goal may lie on a blocked cell (an opponent against a wall); it is still the goal.
-        if (blocked_[n] && next != goal) continue;
+        // A car jammed against a wall starts on blocked cells and has to cross a few to get out;
+        // a real wall's rise still stops it.
+        const bool walledIn = blocked_[c] != 0;
+        if (blocked_[n] && next != goal && !walledIn) continue;
         // No corner cutting between two blocked cells.
-        if (dx != 0 && dz != 0 &&
+        const bool diagonal = dx != 0 && dz != 0;
+        if (!walledIn && diagonal &&
             (blocked_[static_cast<std::size_t>(z * size_ + x + dx)] ||
              blocked_[static_cast<std::size_t>((z + dz) * size_ + x)]))
           continue;
-        const float step =
-            (dx != 0 && dz != 0 ? 1.4142f : 1.0f) + (nearWall_[n] ? kNearWallCost : 0);
-        const float reached = cost[static_cast<std::size_t>(cell)] + step;
+        const float run = diagonal ? 1.4142f : 1.0f;
+        if (next != goal && !Drivable(c, n, run)) continue;
+        const float climb = std::max(0.0f, height_[n] - height_[c]);
+        const float step = run + climb * kClimbCost + (nearWall_[n] ? kNearWallCost : 0) +
+                           (blocked_[n] ? kWalledInCost : 0);
+        const float reached = cost[c] + step;
         if (reached < cost[n]) {
           cost[n] = reached;
           cameFrom[n] = cell;
@@ -134,7 +198,7 @@ std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to,
     path.push_back(CentreOf(cell));
   }
   std::reverse(path.begin(), path.end());
-  if (!path.empty()) path.back() = Vector3(to.x, origin_.y, to.z);
+  if (!path.empty()) path.back() = Vector3(to.x, path.back().y, to.z);
   return path;
 }
 

@@ -6,28 +6,41 @@
 
 namespace ringroad {
 
-// A top view of the level in square cells, each free or blocked for a car, and the shortest way
-// across it. Built from the physics world's own colliders, so it fits any layout.
+// A top view of the level in square cells, each with the height of the surface a car would drive
+// on there and whether a car fits, and the shortest way across it. Built from the physics world's
+// own colliders, so it fits any layout: ramps and tiers are climbed where they rise gently, a
+// drop is driven off, a step or a bank too steep is a wall.
 class NavGrid {
  public:
   static constexpr float kCell = 2.0f;  // metres
 
-  // Surveys the square of `halfSize` metres around `centre`, on the ground at `groundY`.
-  void Build(const Vector3& centre, float halfSize, float groundY);
+  // Surveys the square of `halfSize` metres around `centre`, looking for surfaces from well above
+  // it. `avoid` names a tag whose triggers are to be kept clear of, as if they were walls.
+  void Build(const Vector3& centre, float halfSize, const char* avoid = nullptr);
   bool built() const { return size_ > 0; }
-  // Cell centres from `from` to `to`, nearest first; empty when `to` cannot be reached. Cells
-  // near a point of `danger` cost more, the nearer the more, so the way bends around them.
-  std::vector<Vector3> Path(const Vector3& from, const Vector3& to,
-                            const std::vector<Vector3>& danger = {}) const;
+  Vector3 centre() const {
+    return origin_ +
+           Vector3(static_cast<float>(size_) * kCell / 2, 0, static_cast<float>(size_) * kCell / 2);
+  }
+  // Whether `point` lies within the surveyed square, `margin` metres in from its edge.
+  bool Covers(const Vector3& point, float margin) const;
+  // Points on the surface from `from` to `to`, nearest first; empty when `to` cannot be reached.
+  std::vector<Vector3> Path(const Vector3& from, const Vector3& to) const;
   bool Blocked(const Vector3& point) const;
 
  private:
   int IndexOf(const Vector3& point) const;  // -1 outside
-  Vector3 CentreOf(int index) const;
+  Vector3 CentreOf(int index) const;        // on the cell's surface
   bool Inside(int x, int z) const { return x >= 0 && z >= 0 && x < size_ && z < size_; }
+  // Whether a car can go from one cell to its neighbour: up a gentle rise, or down any drop.
+  bool Drivable(std::size_t from, std::size_t to, float run) const;
+  void FindSurfaces(float top);
+  void FindBlocked(const char* avoid);
+  void MarkNearWalls();
 
   int size_ = 0;  // cells along each side
   Vector3 origin_{0.0f};
+  std::vector<float> height_;  // of each cell's surface
   std::vector<unsigned char> blocked_;
   std::vector<unsigned char> nearWall_;
 };

@@ -11,7 +11,7 @@ namespace {
 
 struct WayCase {
   const char* name;
-  // Puts scenery between the start at z = -12 and the goal at z = 12.
+  // Puts scenery between the start at z = -12 and the goal at z = 12, on flat ground.
   std::function<void()> build;
   bool reachable;
   bool straight;  // the way keeps within a car's width of the straight line
@@ -27,13 +27,26 @@ GameObject* Block(const char* name, const Vector3& at, const Vector3& size) {
   return block;
 }
 
+// A deck 2.4 m up round the goal, and, if asked, steps of 0.3 m up to it from the start's side,
+// as gentle as a ramp.
+void Deck(bool withSteps) {
+  Block("Deck", Vector3(0, 1.2f, 12), Vector3(12, 2.4f, 8));
+  if (!withSteps) return;
+  for (int step = 1; step <= 7; ++step) {
+    const float height = 0.3f * static_cast<float>(step);
+    Block("Step", Vector3(0, height / 2, -7 + 2.0f * static_cast<float>(step)),
+          Vector3(12, height, 2));
+  }
+}
+
 class NavGridTest : public PhysicsScene, public ::testing::WithParamInterface<WayCase> {};
 
 TEST_P(NavGridTest, FindsAWayACarCanDrive) {
+  Block("Ground", Vector3(0, -0.5f, 0), Vector3(80, 1, 80));
   GetParam().build();
   Step();
   NavGrid grid;
-  grid.Build(Vector3(0.0f), 30, 0);
+  grid.Build(Vector3(0.0f), 30);
   const std::vector<Vector3> path = grid.Path(Vector3(0, 0, -12), Vector3(0, 0, 12));
   ASSERT_EQ(!path.empty(), GetParam().reachable);
   bool straight = true;
@@ -58,6 +71,16 @@ const WayCase kWays[] = {
      [] { AddBox(Object("Ring", Vector3(0, 1, 0)), Vector3(20, 2, 1), true); }, true, true},
     {"ALooseCrateIsPushedAside",
      [] { AddBody(Block("Crate", Vector3(0, 1, 0), Vector3(20, 2, 1))); }, true, true},
+    {"ANarrowRoadIsDrivenThrough",
+     [] {
+       Block("Left", Vector3(-16.5f, 1, 0), Vector3(27, 2, 1));
+       Block("Right", Vector3(16.5f, 1, 0), Vector3(27, 2, 1));
+       Block("LeftKerb", Vector3(-2.5f, 1, 0), Vector3(1, 2, 12));
+       Block("RightKerb", Vector3(2.5f, 1, 0), Vector3(1, 2, 12));
+     },
+     true, true},
+    {"ARaisedDeckIsReachedUpAGentleRise", [] { Deck(true); }, true, true},
+    {"ARaisedDeckWithoutARiseIsOutOfReach", [] { Deck(false); }, false, false},
     {"AWalledYardHasNoWayIn",
      [] {
        Block("North", Vector3(0, 1, 18), Vector3(14, 2, 1));

@@ -66,6 +66,61 @@ TEST(VehicleCatalogTest, TheGarageHoldsTwentyNineVehiclesByClassAndRisingPrice) 
   }
 }
 
+// What a buyer pays for, as shares of the cheapest vehicle of the class: top speed, pull (engine
+// force per kilogram), grip and steering lock.
+float Performance(const VehicleTuning& tuning, const VehicleTuning& cheapest) {
+  return tuning.topSpeed / cheapest.topSpeed +
+         (tuning.engineForce / tuning.mass) / (cheapest.engineForce / cheapest.mass) +
+         tuning.grip / cheapest.grip + tuning.maxSteerAngle / cheapest.maxSteerAngle;
+}
+
+struct GarageClass {
+  const char* name;
+  std::size_t first, last;           // garage indices
+  std::vector<std::size_t> bundled;  // sold in the store's bundles
+};
+
+void PrintTo(const GarageClass& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class GarageClassTest : public ::testing::TestWithParam<GarageClass> {};
+
+TEST_P(GarageClassTest, PricesRiseWithPerformanceAndABundlesVehicleBeatsItsPrice) {
+  const std::vector<VehicleDefinition>& vehicles = ContentVehicles().vehicles;
+  const GarageClass& row = GetParam();
+  ASSERT_LT(row.last, vehicles.size());
+  const VehicleTuning& cheapest = vehicles[row.first].tuning;
+  std::vector<float> scores;
+  for (std::size_t i = row.first; i <= row.last; ++i) {
+    scores.push_back(Performance(vehicles[i].tuning, cheapest));
+    if (i > row.first) EXPECT_GT(scores.back(), scores[scores.size() - 2]) << vehicles[i].name;
+  }
+  // The class's straight line of performance against price; a good buy lies above it.
+  double meanPrice = 0, meanScore = 0;
+  for (std::size_t i = row.first; i <= row.last; ++i) {
+    meanPrice += vehicles[i].price, meanScore += scores[i - row.first];
+  }
+  const double count = static_cast<double>(scores.size());
+  meanPrice /= count, meanScore /= count;
+  double covariance = 0, variance = 0;
+  for (std::size_t i = row.first; i <= row.last; ++i) {
+    const double price = vehicles[i].price - meanPrice;
+    covariance += price * (scores[i - row.first] - meanScore);
+    variance += price * price;
+  }
+  for (const std::size_t i : row.bundled) {
+    const double trend = meanScore + covariance / variance * (vehicles[i].price - meanPrice);
+    EXPECT_GT(scores[i - row.first], trend) << vehicles[i].name << " is no better than its price";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Garage, GarageClassTest,
+                         ::testing::Values(GarageClass{"Light", 0, 4, {}},
+                                           GarageClass{"Monster", 5, 9, {5}},
+                                           GarageClass{"Derby", 10, 28, {14, 21}}),
+                         CaseName());
+
 TEST(VehicleCatalogTest, AVehicleTakesItsPriceAndBars) {
   const VehicleCatalogResult result = ParseVehicleCatalog(
       GarageDocument(R"("price": 1500)", R"("bars": {"race": 0.25, "brake": 1, "handling": 0})"),
