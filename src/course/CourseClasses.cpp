@@ -6,6 +6,7 @@
 #include "course/DriveEffects.h"
 #include "course/EnemyHealth.h"
 #include "course/Healthbar.h"
+#include "course/LayoutLighting.h"
 #include "course/LevelBrief.h"
 #include "course/LightAnimation.h"
 #include "course/PlayerCar.h"
@@ -34,6 +35,7 @@ void RegisterCourseClasses() {
   ClassRegistry& registry = ClassRegistry::Instance();
   registry.Ensure<objective>();
   registry.Ensure<LevelBrief>();
+  registry.Ensure<LayoutLighting>();
   registry.Ensure<Biker>();
   registry.Ensure<SelectionCamMovemoment>();
   registry.Ensure<TimerCountDown>();
