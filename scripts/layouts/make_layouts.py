@@ -10,7 +10,7 @@ import json
 import math
 import re
 
-from layoutkit import PREFABS, ROOT, Layout, Track, num, read_renderer, vec, write_json
+from layoutkit import PREFABS, ROOT, Layout, Track, forward, num, read_renderer, right, segments, vec, write_json
 
 BLOCKS = {"texture": "concrete", "tiling": 2, "color": [1.15, 1.05, 0.6]}
 BARRIER = (1.2, 0.7, {"texture": "barrier", "tiling": [4, 1.2]}, "Barriers", None)
@@ -312,7 +312,221 @@ def tiers():
     return layout, 2
 
 
-LEVELS = [training, countryside, figure_eight, canyon, tiers]
+# --- level 5: a town block ----------------------------------------------------------------------
+
+def building_colour(rng):
+    return rng.choice([(1.1, 1.0, 0.9), (0.95, 0.8, 0.7), (0.8, 0.85, 0.95), (1.0, 0.95, 0.75), (0.75, 0.7, 0.7)])
+
+
+def town():
+    layout = Layout("Layout Town", seed=105)
+    track = Track(-80, -100, 0, width=16, piece=12)
+    track.straight(40).arc(12, 90).straight(70).arc(12, -90).straight(50).arc(12, -90).straight(50)
+    track.arc(12, 90).straight(40)
+    corner = 12 * math.pi / 2
+    junctions = [40 + corner + 35, 40 + corner + 70 + corner + 25, track.length - 40 - corner - 25]
+    skip = [(j - 9, j + 9) for j in junctions]
+    layout.ground((240, 260), {"texture": "concrete", "tiling": 4, "color": [0.8, 0.8, 0.82]}, centre=(-20, 0))
+    layout.land({"texture": "concrete", "tiling": 6, "color": [0.7, 0.7, 0.72]}, (240, 260), centre=(-20, 0))
+    layout.road(track, {"texture": "asphalt", "tiling": 6}, lines=(0.95, 0.8, 0.2))
+    fronts = (lambda r: r.uniform(9, 28), 10, {"texture": "concrete", "tiling": 6}, "Buildings", building_colour)
+    layout.walls(track, fronts, skip=skip, gap=2.2)
+    caps(layout, track, (14, 10, {"texture": "concrete", "tiling": 6}, "Buildings", (0.9, 0.85, 0.8)))
+    layout.start(track)
+    layout.finish(track)
+    windows = layout.group("Windows", {"color": [0.25, 0.32, 0.45], "emission": [0.04, 0.06, 0.1]})
+    walk = layout.group("Pavements", {"texture": "concrete", "tiling": 2, "color": [1.05, 1.05, 1.05]}, shadows=False)
+    dist = [q for _, _, _, q in track.samples]
+    for side in (-1, 1):
+        for i, (x, z, length, h) in enumerate(segments(track.edge(side * (track.width / 2 + 1.1)))):
+            mid = (dist[i] + dist[i + 1]) / 2
+            if any(a <= mid <= b for a, b in skip):
+                continue
+            walk.box((2.2, 0.12, length + 0.4), (x, 0.06, z), h)
+            fx, fz = x + right(h)[0] * side * 1.15, z + right(h)[1] * side * 1.15
+            for floor in range(3):
+                windows.box((0.1, 1.3, max(length - 2, 1)), (fx, 3 + 3 * floor, fz), h)
+    marks = layout.group("Road Marks", [1, 1, 1], shadows=False)
+    for j in junctions:
+        for side in (-1, 1):
+            # A side street that roadworks close a little way in.
+            x, z, h = track.at(j, side * (track.width / 2 + 8))
+            layout.group("Road", {"texture": "asphalt", "tiling": 6}, shadows=False).part(
+                {"plane": [16, 16]}, (x, 0.03, z), (0, h, 0))
+            bx, bz, _ = track.at(j, side * (track.width / 2 + 14))
+            layout.group("Blocks", BLOCKS).box((16, 1.1, 0.8), (bx, 0.55, bz), h, (1.2, 0.5, 0.2), collide=True)
+            for k in (-5, 0, 5):
+                cx, cz, _ = track.at(j + k, side * (track.width / 2 + 11))
+                layout.item("kit-cone", (cx, 0, cz), h)
+            sx, sz, _ = track.at(j + side * 11, 0)
+            marks.piece("kit-crossing", (sx, 0, sz), h)
+        layout.along(track, "ring", j, 0, 2.2)
+    lamps = layout.group("Lamps", read_material("kit-lamp"))
+    s = 10.0
+    side = 1
+    while s < track.length - 10:
+        x, z, h = track.at(s, side * (track.width / 2 + 1.6))
+        lamps.piece("kit-lamp", (x, 0, z), h + (90 if side < 0 else -90))
+        s += 22
+        side = -side
+    layout.coins(track, 16, 36, 0)
+    layout.coins(track, junctions[0] + 14, junctions[0] + 30, -3)
+    layout.coins(track, junctions[1] + 14, junctions[1] + 34, 3)
+    layout.along(track, "big-ring", 40 + corner + 10, 0, 3.6)
+    layout.along(track, "big-ring", junctions[2] + 20, 0, 3.6)
+    layout.hurdle(track, junctions[0] - 18, 1)
+    layout.along(track, "barrier-wall", junctions[1] - 14, 0)
+    layout.along(track, "barrier-wall", track.length - 30, 3)
+    for s, d in ((junctions[0] + 8, -6), (junctions[1] - 6, 6), (junctions[2] + 6, 6)):
+        layout.along(track, "ball", s, d, 1)
+    for s, d in ((junctions[0] - 4, -6.5), (junctions[0] - 2.5, -6.5), (junctions[1] + 6, -6.5)):
+        layout.along(track, "barrel", s, d, 0.6)
+    for s in (junctions[1] + 30, junctions[1] + 31.3):
+        layout.along(track, "crate", s, 6.5, 0.6)
+    for j in junctions:
+        layout.heal_along(track, j - 8, -4)
+    for s in (junctions[0] + 20, junctions[1], junctions[1] + 25, junctions[2], junctions[2] + 15, track.length - 20):
+        layout.spawn_along(track, s, 0)
+    layout.scatter(["scenery-building", "scenery-building", "scenery-billboard"], clear=(135, 145),
+                   reach=(190, 200), count=60, centre=(-20, 0), seed=8)
+    layout.strew(["scenery-building"], (-20, 0), (110, 120), 30, [track], 30)
+    return layout, 2
+
+
+# --- level 6: the harbour -----------------------------------------------------------------------
+
+CONTAINER_COLOURS = [(0.8, 0.2, 0.15), (0.15, 0.4, 0.75), (0.2, 0.55, 0.3), (0.85, 0.6, 0.15), (0.6, 0.6, 0.62),
+                     (0.55, 0.25, 0.55)]
+
+
+def harbour():
+    layout = Layout("Layout Harbour", seed=106)
+    track = Track(-75, -55, 90, width=18, piece=12.5)
+    track.straight(140).arc(20, -90).straight(70).arc(20, -90).straight(140)
+    land_w, land_d, land_x = 186, 128, 3
+    layout.ground((land_w, land_d), {"texture": "concrete", "tiling": 6, "color": [0.85, 0.85, 0.82]},
+                  centre=(land_x, 0))
+    water = {"color": [0.12, 0.36, 0.55], "emission": [0.02, 0.07, 0.12]}
+    sea = layout.group("Water", water, shadows=False)
+    outer = 700
+    for x, z, w, d in ((land_x, land_d / 2 + 175, outer, 350), (land_x, -land_d / 2 - 175, outer, 350),
+                       (land_x + land_w / 2 + 175, 0, 350, land_d), (land_x - land_w / 2 - 175, 0, 350, land_d)):
+        sea.part({"plane": vec(w, d)}, (x, -1.2, z))
+    face = layout.group("Quay Faces", {"texture": "concrete", "tiling": 3, "color": [0.7, 0.7, 0.68]})
+    face.box((land_w, 3, 1), (land_x, -1.5, land_d / 2 - 0.5))
+    face.box((land_w, 3, 1), (land_x, -1.5, -land_d / 2 + 0.5))
+    face.box((1, 3, land_d), (land_x + land_w / 2 - 0.5, -1.5, 0))
+    face.box((1, 3, land_d), (land_x - land_w / 2 + 0.5, -1.5, 0))
+    layout.road(track, {"texture": "asphalt", "tiling": 6, "color": [0.9, 0.9, 0.92]}, lines=(0.95, 0.8, 0.2))
+    edge = (1.8, 1.0, {"texture": "concrete", "tiling": 2, "color": [1.1, 1.05, 0.5]}, "Quay Edge", None)
+    layout.walls(track, edge, sides=(1,))
+    stack = (2.6, 2.5, read_material("kit-container"), "Containers", lambda r: r.choice(CONTAINER_COLOURS))
+    layout.walls(track, stack, sides=(-1,), gap=0.5)
+    caps(layout, track, (2.6, 2.5, read_material("kit-container"), "Containers", (0.6, 0.6, 0.62)))
+    layout.start(track)
+    layout.finish(track)
+    bollards = layout.group("Bollards", [0.2, 0.2, 0.22])
+    for s in range(4, int(track.length), 10):
+        x, z, h = track.at(s, track.width / 2 + 2.2)
+        bollards.part({"cylinder": [0.3, 0.8]}, (x, 0.4, z))
+    yard = layout.group("Yard", read_material("kit-container"))
+    rng = layout.random
+    for row in range(6):
+        z = -36 + row * 14.4
+        x = -84
+        while x < 55:
+            high = rng.choice((1, 1, 2, 2, 3))
+            for level in range(high):
+                yard.piece("kit-container", (x + 6, 2.6 * level, z), 90, color=rng.choice(CONTAINER_COLOURS))
+            x += 12.6
+    for s, name in ((60, "Crane"), (track.length - 70, "Crane")):
+        x, z, h = track.at(s)
+        layout.item("kit-crane", (x, 0, z), h)
+    x, z, h = track.at(140 + 31.4 + 35)
+    layout.item("kit-crane", (x, 0, z), h)
+    ships = layout.group("Ships", [1, 1, 1])
+    for x, z, h, colour in ((-20, -95, 90, (0.55, 0.12, 0.1)), (60, 100, 90, (0.12, 0.2, 0.4)), (135, 0, 0, (0.15, 0.3, 0.2))):
+        ships.box((14, 6, 80), (x, 1, z), h, colour)
+        ox, oz = forward(h)
+        ships.box((12, 7, 16), (x - ox * 28, 7.5, z - oz * 28), h, (0.92, 0.92, 0.9))
+        ships.box((3, 5, 3), (x - ox * 30, 13, z - oz * 30), h, (0.85, 0.3, 0.15))
+        for k in (-15, 0, 15):
+            ships.box((11, 2.6, 12), (x + ox * k, 5.3, z + oz * k), h, CONTAINER_COLOURS[(k // 15) % 6])
+    layout.coins(track, 20, 40, 3)
+    layout.coins(track, 150, 170, 0)
+    layout.coins(track, 300, 320, -3)
+    for s in (50, 95, 130, 215, 270, 350):
+        layout.along(track, "ring", s, 0, 2.2)
+    layout.along(track, "big-ring", 140 + 15.7, 0, 3.6)
+    layout.along(track, "big-ring", 140 + 31.4 + 70 + 15.7, 0, 3.6)
+    layout.hurdle(track, 110, -1)
+    layout.along(track, "barrier-wall", 80, 0)
+    layout.along(track, "barrier-wall", 200, -3)
+    layout.along(track, "barrier-wall", 290, 3)
+    for s, d in ((120, -4), (230, 4), (360, -4)):
+        layout.along(track, "ball", s, d, 1)
+    for s, d in ((70, -6.2), (71.2, -6.2), (190, -6.2), (300, 6.2)):
+        layout.along(track, "crate", s, d, 0.6)
+    for s, d in ((140, -5.5), (142, -5.5), (270, 5.5)):
+        layout.along(track, "barrel", s, d, 0.6)
+    layout.heal_along(track, 135, -4)
+    layout.heal_along(track, 225, 4)
+    layout.heal_along(track, 315, -4)
+    for s in (150, 180, 210, 240, 265, 290):
+        layout.spawn_along(track, s, 0)
+    return layout, 2
+
+
+# --- level 7: the snow pass ---------------------------------------------------------------------
+
+def snow_pass():
+    layout = Layout("Layout Snow Pass", seed=107)
+    track = Track(-60, -120, 90, width=16, piece=10)
+    track.straight(100).arc(20, -180).straight(100).arc(20, 180).straight(100).arc(20, -180).straight(60)
+    snow = {"texture": "snow", "tiling": 8}
+    layout.ground((220, 220), snow, centre=(-10, -60))
+    layout.land(snow, (220, 220), centre=(-10, -60))
+    layout.road(track, {"texture": "asphalt", "tiling": 6, "color": [0.85, 0.9, 0.98]}, lines=(0.95, 0.8, 0.2))
+    banks = (lambda r: r.uniform(1.3, 2.4), 2.6, {"texture": "snow", "tiling": 3, "color": [0.95, 0.98, 1.05]},
+             "Snowbanks", lambda r: (r.uniform(0.9, 1), r.uniform(0.93, 1), 1))
+    layout.walls(track, banks, gap=0.3)
+    caps(layout, track, (2.2, 2.6, banks[2], "Snowbanks", (1, 1, 1)))
+    layout.start(track)
+    layout.finish(track)
+    hairpin = 20 * math.pi
+    legs = [0, 100 + hairpin, 200 + 2 * hairpin, 300 + 3 * hairpin]
+    for i, leg in enumerate(legs[:3]):
+        layout.coins(track, leg + 15, leg + 35, (-3, 3, -3)[i])
+        layout.along(track, "ring", leg + 55, 0, 2.2)
+        layout.along(track, "ring", leg + 80, (2, -2, 2)[i], 2.2)
+        layout.along(track, "big-ring", leg + 100 + hairpin / 2, 0, 3.6)
+    layout.along(track, "ring", legs[3] + 20, 0, 2.2)
+    layout.coins(track, legs[3] + 28, legs[3] + 44, 0)
+    layout.hurdle(track, legs[0] + 62, -1)
+    for s, d in ((legs[0] + 70, 0), (legs[1] + 20, -3), (legs[2] + 90, 3), (legs[3] + 35, -4)):
+        layout.along(track, "barrier-wall", s, d)
+    for s, d in ((legs[0] + 45, 4), (legs[1] + 65, -4), (legs[2] + 15, 4)):
+        layout.along(track, "ball", s, d, 1)
+    for s, d in ((legs[1] + 85, -5.5), (legs[1] + 86.5, -5.5), (legs[2] + 55, 5.5)):
+        layout.along(track, "barrel", s, d, 0.6)
+    for leg in legs[1:]:
+        layout.heal_along(track, leg + 30, 0)
+    for s in (legs[1] + 50, legs[1] + 90, legs[2] + 30, legs[2] + 80, legs[3] + 20, legs[3] + 40):
+        layout.spawn_along(track, s, 0)
+    layout.strew(["kit-snowy-pine"], (-10, -60), (100, 100), 90, [track], 13)
+    mountains = layout.group("Mountains", read_material("kit-mountain"), shadows=False)
+    for i in range(14):
+        angle = i * 360 / 14 + layout.random.uniform(-8, 8)
+        reach = layout.random.uniform(220, 280)
+        size = layout.random.uniform(0.8, 1.5)
+        mx, mz = forward(angle)
+        mountains.piece("kit-mountain", (-10 + mx * reach, 0, -60 + mz * reach), layout.random.uniform(0, 360),
+                        (size, size * layout.random.uniform(0.8, 1.2), size))
+    layout.scatter(["kit-snowy-pine"], clear=(112, 112), reach=(190, 190), count=70, centre=(-10, -60), seed=9)
+    return layout, 3
+
+
+LEVELS = [training, countryside, figure_eight, canyon, tiers, town, harbour, snow_pass]
 
 
 def set_headings(headings):
