@@ -75,11 +75,16 @@ class Track:
     """A road's centre line, walked from a start point: straights and arcs (a positive angle turns
     right). Samples lie at most `step` metres apart, so items can be placed by distance along it."""
 
-    def __init__(self, x, z, heading, width=14.0, step=4.0, piece=24.0):
+    def __init__(self, x, z, heading, width=14.0, step=4.0, piece=24.0, lead=0.0):
+        """`lead` metres of straight road come before (x, z), where distance 0 then lies."""
         self.width = width
         self.step = step
         self.piece = piece
-        self.samples = [(x, z, heading, 0.0)]
+        self.lead = lead
+        fx, fz = forward(heading)
+        self.samples = [(x - fx * lead, z - fz * lead, heading, 0.0)]
+        if lead:
+            self.straight(lead)
 
     @property
     def end(self):
@@ -87,7 +92,8 @@ class Track:
 
     @property
     def length(self):
-        return self.end[3]
+        """Distance from (x, z) to the road's end."""
+        return self.end[3] - self.lead
 
     def straight(self, length):
         x, z, h, s = self.end
@@ -113,9 +119,9 @@ class Track:
 
     def at(self, s, d=0.0):
         """Where distance `s` along the track and `d` metres to its right lie, and the heading."""
-        s = max(0.0, min(s, self.length))
+        s = max(0.0, min(s + self.lead, self.end[3]))
         for (x0, z0, h0, s0), (x1, z1, h1, s1) in zip(self.samples, self.samples[1:]):
-            if s <= s1 or s1 == self.length:
+            if s <= s1 or s1 == self.end[3]:
                 t = 0 if s1 == s0 else (s - s0) / (s1 - s0)
                 x, z = x0 + (x1 - x0) * t, z0 + (z1 - z0) * t
                 h = heading_of(x1 - x0, z1 - z0)
@@ -313,6 +319,12 @@ class Layout:
     def spawn(self, position):
         self.spawns.append(position)
 
+    def chasers(self, track, start=6.0):
+        """Six spawn points on the road behind the start, so opponents chase the player down the
+        course instead of meeting it head on."""
+        for i in range(6):
+            self.spawn_along(track, start - 8 - 4 * i, (-3.5, 3.5)[i % 2])
+
     def spawn_along(self, track, s, d=0.0):
         x, z, _ = track.at(s, d)
         self.spawn((x, 0.5, z))
@@ -333,7 +345,7 @@ class Layout:
             surface.part({"plane": vec(track.width, length + 1.2)}, (x, 0.03, z), (0, h, 0))
         marks = self.group("Road Marks", [1, 1, 1], shadows=False)
         if lines:
-            s = 2.0
+            s = 2.0 - track.lead
             while s < track.length - 2:
                 x, z, h = track.at(s)
                 marks.box((0.25, 0.02, 3), (x, 0.05, z), h, lines)
@@ -350,7 +362,7 @@ class Layout:
         drawn per piece."""
         height, thick, material, name, color = kind
         group = self.group(name, material)
-        dist = [s for _, _, _, s in track.samples]
+        dist = [s - track.lead for _, _, _, s in track.samples]
         for side in sides:
             points = track.edge(side * (track.width / 2 + thick / 2 + gap))
             for i in range(len(points) - 1):

@@ -12,6 +12,8 @@ import re
 
 from layoutkit import PREFABS, ROOT, Layout, Track, forward, num, read_renderer, right, segments, vec, write_json
 
+# Road behind the start of a race with opponents, where they set off to chase the player.
+PIT = 30.0
 BLOCKS = {"texture": "concrete", "tiling": 2, "color": [1.15, 1.05, 0.6]}
 BARRIER = (1.2, 0.7, {"texture": "barrier", "tiling": [4, 1.2]}, "Barriers", None)
 KERBS = ((0.9, 0.12, 0.1), (0.95, 0.95, 0.95))
@@ -33,7 +35,7 @@ def caps(layout, track, kind, ends=("start", "end")):
     height, thick, material, name, color = kind
     group = layout.group(name, material)
     for end in ends:
-        s = 0 if end == "start" else track.length
+        s = -track.lead if end == "start" else track.length
         x, z, h = track.at(s)
         group.box((track.width + 2 * thick + 0.6, height, thick), (x, height / 2, z), h, color, collide=True)
 
@@ -87,11 +89,11 @@ def training():
 
 def countryside():
     layout = Layout("Layout Countryside", seed=101)
-    track = Track(-80, -110, 0)
+    track = Track(-80, -110, 0, lead=PIT)
     track.straight(20).arc(30, 60).arc(30, -120).arc(30, 60).straight(10).arc(40, 160).straight(10)
     track.arc(30, -100).arc(30, 40)
-    layout.ground((220, 220), {"texture": "grass", "tiling": 6}, centre=(-10, -20))
-    layout.land({"texture": "grass", "tiling": 6}, (220, 220), centre=(-10, -20))
+    layout.ground((220, 240), {"texture": "grass", "tiling": 6}, centre=(-10, -25))
+    layout.land({"texture": "grass", "tiling": 6}, (220, 240), centre=(-10, -25))
     layout.road(track, {"texture": "dirt", "tiling": 5, "color": [1.1, 1.0, 0.9]}, lines=None)
     layout.fences(track)
     caps(layout, track, (1.4, 0.4, read_material("kit-fence"), "Fences", None))
@@ -107,13 +109,11 @@ def countryside():
     layout.along(track, "ball", 100, -3, 1)
     layout.along(track, "ball", 210, 3, 1)
     layout.along(track, "barrier-wall", 160, 0)
-    layout.hurdle(track, 232, -1)
     for s in (70, 150, 240):
         layout.along(track, "crate", s, 5.8, 0.6)
     layout.heal_along(track, length * 0.55, 0)
     layout.heal_along(track, length * 0.75, -3)
-    for s in (length * 0.6, 140, 180, 200, 220, 240):
-        layout.spawn_along(track, s, 2)
+    layout.chasers(track)
     layout.strew(["scenery-building", "scenery-billboard"], (-10, -20), (100, 100), 4, [track], 24)
     layout.scatter(["scenery-broadleaf", "scenery-broadleaf", "scenery-broadleaf", "scenery-haybale", "scenery-pine"],
                    clear=(110, 110), reach=(180, 180), count=80, centre=(-10, -20), seed=3)
@@ -136,7 +136,6 @@ def figure_eight():
     layout.land({"texture": "grass", "tiling": 6}, (200, 300))
     layout.road(track, {"texture": "asphalt", "tiling": 6}, kerbs=KERBS)
     layout.walls(track, BARRIER, skip=skip)
-    caps(layout, track, BARRIER)
     layout.start(track)
     north = quarter + 2 * lobe + quarter
     layout.finish(track, north)
@@ -156,12 +155,12 @@ def figure_eight():
     layout.hurdle(track, north - 45, -1)
     layout.along(track, "barrier-wall", crossings[0] - 18, 0)
     layout.along(track, "ball", crossings[0] + 40, 3, 1)
-    layout.along(track, "barrel", crossings[0] + 12, -6, 0.6)
-    layout.along(track, "barrel", crossings[0] + 14, -6, 0.6)
+    layout.along(track, "crate", crossings[0] + 12, -6, 0.6)
+    layout.along(track, "crate", crossings[0] + 14, -6, 0.6)
     layout.heal_along(track, crossings[0] + 8, 4)
     layout.heal_along(track, north - 30, -4)
-    for s in (north + 40, crossings[1] + 30, north + 70, crossings[1] + 50, crossings[1] + 70, north + 20):
-        layout.spawn_along(track, s, 0)
+    for i in range(6):
+        layout.spawn_along(track, track.length - 4 - 4 * i, (-3.5, 3.5)[i % 2])
     for x, z, h in ((-70, 0, 90), (70, 0, -90)):
         layout.scenery("scenery-grandstand", (x, 0, z), h)
     for x, z, h in ((0, 92, 180), (0, -115, 0)):
@@ -184,11 +183,11 @@ def rock_colour(rng):
 
 def canyon():
     layout = Layout("Layout Canyon", seed=103)
-    track = Track(-110, -110, 45, width=18, piece=10)
+    track = Track(-110, -110, 45, width=18, piece=10, lead=PIT)
     track.straight(30).arc(60, 30).arc(60, -60).arc(60, 60).arc(60, -30).straight(20)
     rock = (lambda r: r.uniform(9, 17), 5, ROCK_MATERIAL, "Rock Walls", rock_colour)
-    layout.ground((240, 360), {"texture": "sand", "tiling": 6})
-    layout.land({"texture": "sand", "tiling": 6}, (240, 360))
+    layout.ground((300, 360), {"texture": "sand", "tiling": 6})
+    layout.land({"texture": "sand", "tiling": 6}, (300, 360))
     layout.road(track, {"texture": "dirt", "tiling": 5, "color": [1.05, 0.9, 0.75]}, lines=None)
     layout.walls(track, rock, gap=0.6)
     caps(layout, track, (12, 5, ROCK_MATERIAL, "Rock Walls", (0.95, 0.9, 0.85)))
@@ -217,8 +216,7 @@ def canyon():
         layout.along(track, "barrel", s, d, 0.6)
     layout.heal_along(track, 120, -6)
     layout.heal_along(track, 185, 5)
-    for s in (120, 160, 185, 200, 215, 225):
-        layout.spawn_along(track, s, 0)
+    layout.chasers(track)
     mesas = layout.group("Mesas", ROCK_MATERIAL)
     rng = layout.random
     for _ in range(26):
@@ -237,7 +235,7 @@ def canyon():
 
 def tiers():
     layout = Layout("Layout Tiers", seed=104)
-    track = Track(-60, -100, 0, width=28, piece=10)
+    track = Track(-60, -100, 0, width=28, piece=10, lead=PIT)
     track.straight(130).arc(25, 90).straight(100).arc(25, 90).straight(40)
     layout.ground((240, 240), {"texture": "concrete", "tiling": 8, "color": [0.9, 0.88, 0.85]}, centre=(10, -20))
     layout.land({"texture": "dirt", "tiling": 6}, (240, 240), centre=(10, -20))
@@ -275,14 +273,14 @@ def tiers():
     platform(30, 60, 2.5)
     ramp(60, 2.5, 2.5)
     platform(60, 85, 5)
-    layout.along(track, "big-ring", 104, lane, 3.6)
+    layout.along(track, "big-ring", 108, 0, 3.6)
     # Second straight: one tier with a kicker at its end.
     s2 = 130 + 39.3
     ramp(s2 + 20, 0, 2.5)
     divider(s2 + 2, s2 + 20)
     platform(s2 + 20, s2 + 55, 2.5)
     ramp(s2 + 55, 2.5, 2.5)
-    layout.along(track, "big-ring", s2 + 78, lane - 2, 3.6)
+    layout.along(track, "big-ring", s2 + 80, -3, 3.6)
     s3 = s2 + 100 + 39.3
     # The ground lane keeps its own pickups and hazards.
     layout.coins(track, 20, 36, -8)
@@ -296,11 +294,13 @@ def tiers():
     layout.along(track, "ball", 100, -6, 1)
     layout.along(track, "ball", s3 + 4, -6, 1)
     for s in (92, 94):
-        layout.along(track, "barrel", s, -12, 0.6)
+        layout.along(track, "crate", s, -12, 0.6)
     for s in (s2 + 85, s2 + 87, s2 + 89):
         layout.along(track, "crate", s, 10, 0.6)
-    layout.heal_along(track, 112, -8)
-    layout.heal_along(track, s2 + 50, -8)
+    layout.heal_along(track, 112, -5)
+    layout.heal_along(track, s2 + 50, -4)
+    layout.heal_along(track, s2 + 96, -4)
+    # Opponents wait on the ground lane ahead, where the tiers narrow it.
     for s in (s2 + 10, s2 + 50, s2 + 95, s3 - 10, s3 + 5, s3 + 20):
         layout.spawn_along(track, s, -6)
     layout.scenery("scenery-grandstand", (-20, 0, -40), 0)
@@ -315,19 +315,20 @@ def tiers():
 # --- level 5: a town block ----------------------------------------------------------------------
 
 def building_colour(rng):
-    return rng.choice([(1.1, 1.0, 0.9), (0.95, 0.8, 0.7), (0.8, 0.85, 0.95), (1.0, 0.95, 0.75), (0.75, 0.7, 0.7)])
+    return rng.choice([(1.2, 1.0, 0.8), (1.1, 0.65, 0.5), (0.75, 0.85, 1.1), (1.15, 1.05, 0.6), (0.8, 0.7, 0.7),
+                       (0.7, 0.95, 0.8)])
 
 
 def town():
     layout = Layout("Layout Town", seed=105)
-    track = Track(-80, -100, 0, width=16, piece=12)
+    track = Track(-80, -100, 0, width=16, piece=12, lead=PIT)
     track.straight(40).arc(12, 90).straight(70).arc(12, -90).straight(50).arc(12, -90).straight(50)
     track.arc(12, 90).straight(40)
     corner = 12 * math.pi / 2
     junctions = [40 + corner + 35, 40 + corner + 70 + corner + 25, track.length - 40 - corner - 25]
     skip = [(j - 9, j + 9) for j in junctions]
-    layout.ground((240, 260), {"texture": "concrete", "tiling": 4, "color": [0.8, 0.8, 0.82]}, centre=(-20, 0))
-    layout.land({"texture": "concrete", "tiling": 6, "color": [0.7, 0.7, 0.72]}, (240, 260), centre=(-20, 0))
+    layout.ground((240, 280), {"texture": "concrete", "tiling": 4, "color": [0.8, 0.8, 0.82]}, centre=(-20, 0))
+    layout.land({"texture": "concrete", "tiling": 6, "color": [0.7, 0.7, 0.72]}, (240, 280), centre=(-20, 0))
     layout.road(track, {"texture": "asphalt", "tiling": 6}, lines=(0.95, 0.8, 0.2))
     fronts = (lambda r: r.uniform(9, 28), 10, {"texture": "concrete", "tiling": 6}, "Buildings", building_colour)
     layout.walls(track, fronts, skip=skip, gap=2.2)
@@ -336,14 +337,14 @@ def town():
     layout.finish(track)
     windows = layout.group("Windows", {"color": [0.25, 0.32, 0.45], "emission": [0.04, 0.06, 0.1]})
     walk = layout.group("Pavements", {"texture": "concrete", "tiling": 2, "color": [1.05, 1.05, 1.05]}, shadows=False)
-    dist = [q for _, _, _, q in track.samples]
+    dist = [q - track.lead for _, _, _, q in track.samples]
     for side in (-1, 1):
         for i, (x, z, length, h) in enumerate(segments(track.edge(side * (track.width / 2 + 1.1)))):
             mid = (dist[i] + dist[i + 1]) / 2
             if any(a <= mid <= b for a, b in skip):
                 continue
             walk.box((2.2, 0.12, length + 0.4), (x, 0.06, z), h)
-            fx, fz = x + right(h)[0] * side * 1.15, z + right(h)[1] * side * 1.15
+            fx, fz = x + right(h)[0] * side * 1.05, z + right(h)[1] * side * 1.05
             for floor in range(3):
                 windows.box((0.1, 1.3, max(length - 2, 1)), (fx, 3 + 3 * floor, fz), h)
     marks = layout.group("Road Marks", [1, 1, 1], shadows=False)
@@ -385,8 +386,7 @@ def town():
         layout.along(track, "crate", s, 6.5, 0.6)
     for j in junctions:
         layout.heal_along(track, j - 8, -4)
-    for s in (junctions[0] + 20, junctions[1], junctions[1] + 25, junctions[2], junctions[2] + 15, track.length - 20):
-        layout.spawn_along(track, s, 0)
+    layout.chasers(track)
     layout.scatter(["scenery-building", "scenery-building", "scenery-billboard"], clear=(135, 145),
                    reach=(190, 200), count=60, centre=(-20, 0), seed=8)
     layout.strew(["scenery-building"], (-20, 0), (110, 120), 30, [track], 30)
@@ -401,9 +401,9 @@ CONTAINER_COLOURS = [(0.8, 0.2, 0.15), (0.15, 0.4, 0.75), (0.2, 0.55, 0.3), (0.8
 
 def harbour():
     layout = Layout("Layout Harbour", seed=106)
-    track = Track(-75, -55, 90, width=18, piece=12.5)
+    track = Track(-75, -55, 90, width=18, piece=12.5, lead=PIT)
     track.straight(140).arc(20, -90).straight(70).arc(20, -90).straight(140)
-    land_w, land_d, land_x = 186, 128, 3
+    land_w, land_d, land_x = 218, 128, -13
     layout.ground((land_w, land_d), {"texture": "concrete", "tiling": 6, "color": [0.85, 0.85, 0.82]},
                   centre=(land_x, 0))
     water = {"color": [0.12, 0.36, 0.55], "emission": [0.02, 0.07, 0.12]}
@@ -468,12 +468,12 @@ def harbour():
     for s, d in ((70, -6.2), (71.2, -6.2), (190, -6.2), (300, 6.2)):
         layout.along(track, "crate", s, d, 0.6)
     for s, d in ((140, -5.5), (142, -5.5), (270, 5.5)):
-        layout.along(track, "barrel", s, d, 0.6)
-    layout.heal_along(track, 135, -4)
-    layout.heal_along(track, 225, 4)
-    layout.heal_along(track, 315, -4)
-    for s in (150, 180, 210, 240, 265, 290):
-        layout.spawn_along(track, s, 0)
+        layout.along(track, "crate", s, d, 0.6)
+    layout.heal_along(track, 100, 0)
+    layout.heal_along(track, 165, 0)
+    layout.heal_along(track, 225, 2)
+    layout.heal_along(track, 315, -2)
+    layout.chasers(track)
     return layout, 2
 
 
@@ -481,7 +481,7 @@ def harbour():
 
 def snow_pass():
     layout = Layout("Layout Snow Pass", seed=107)
-    track = Track(-60, -120, 90, width=16, piece=10)
+    track = Track(-60, -120, 90, width=18, piece=10, lead=PIT)
     track.straight(100).arc(20, -180).straight(100).arc(20, 180).straight(100).arc(20, -180).straight(60)
     snow = {"texture": "snow", "tiling": 8}
     layout.ground((220, 220), snow, centre=(-10, -60))
@@ -508,11 +508,11 @@ def snow_pass():
     for s, d in ((legs[0] + 45, 4), (legs[1] + 65, -4), (legs[2] + 15, 4)):
         layout.along(track, "ball", s, d, 1)
     for s, d in ((legs[1] + 85, -5.5), (legs[1] + 86.5, -5.5), (legs[2] + 55, 5.5)):
-        layout.along(track, "barrel", s, d, 0.6)
+        layout.along(track, "crate", s, d, 0.6)
     for leg in legs[1:]:
         layout.heal_along(track, leg + 30, 0)
-    for s in (legs[1] + 50, legs[1] + 90, legs[2] + 30, legs[2] + 80, legs[3] + 20, legs[3] + 40):
-        layout.spawn_along(track, s, 0)
+        layout.heal_along(track, leg + 75, -4)
+    layout.chasers(track)
     layout.strew(["kit-snowy-pine"], (-10, -60), (100, 100), 90, [track], 13)
     mountains = layout.group("Mountains", read_material("kit-mountain"), shadows=False)
     for i in range(14):
