@@ -385,9 +385,15 @@ class Layout:
     def fences(self, track, sides=(-1, 1), gap=0.4):
         """Wooden fences of the kit along the road's edges, each piece a box to the cars."""
         group = self.group("Fences", read_renderer("kit-fence")["material"])
+        post, rail = ({"box": [0.22, 1.4, 0.22]}, 0.7), ({"box": [0.1, 0.22, 1]}, (1.15, 0.6))
         for side in sides:
             for x, z, length, h in segments(track.edge(side * (track.width / 2 + gap))):
-                group.piece("kit-fence", (x, 0, z), h, scale=(1, 1, (length + 0.3) / 4))
+                rx, rz = right(h)
+                fx, fz = forward(h)
+                back = length / 2
+                group.part(post[0], (x - fx * back, post[1], z - fz * back), (0, h, 0))
+                for y in rail[1]:
+                    group.part(rail[0], (x + rx * 0.08, y, z + rz * 0.08), (0, h, 0), scale=(1, 1, length + 0.3))
                 group.colliders.append(({"box": [0.4, 1.4, length + 0.3]}, (x, 0.7, z), (0, h, 0), None))
 
     def scatter(self, prefabs, clear, reach, count, centre=(0, 0), seed=1):

@@ -437,7 +437,7 @@ def harbour():
         while x < 55:
             high = rng.choice((1, 1, 2, 2, 3))
             for level in range(high):
-                yard.piece("kit-container", (x + 6, 2.6 * level, z), 90, color=rng.choice(CONTAINER_COLOURS))
+                yard.box((2.5, 2.6, 12), (x + 6, 1.3 + 2.6 * level, z), 90, rng.choice(CONTAINER_COLOURS))
             x += 12.6
     for s, name in ((60, "Crane"), (track.length - 70, "Crane")):
         x, z, h = track.at(s)
@@ -513,7 +513,7 @@ def snow_pass():
         layout.heal_along(track, leg + 30, 0)
         layout.heal_along(track, leg + 75, -4)
     layout.chasers(track)
-    layout.strew(["kit-snowy-pine"], (-10, -60), (100, 100), 90, [track], 13)
+    layout.strew(["kit-snowy-pine"], (-10, -60), (100, 100), 70, [track], 14)
     mountains = layout.group("Mountains", read_material("kit-mountain"), shadows=False)
     for i in range(14):
         angle = i * 360 / 14 + layout.random.uniform(-8, 8)
