@@ -198,9 +198,9 @@ class Merged:
     def box(self, size, position, heading=0.0, color=None, collide=False):
         return self.part({"box": vec(*size)}, position, (0, heading, 0), color, collide=collide)
 
-    def piece(self, prefab, position, heading=0.0, scale=None, color=None):
+    def piece(self, prefab, position, heading=0.0, scale=None):
         """A kit prefab's look placed as one part of this mesh."""
-        return self.part(read_renderer(prefab)["mesh"], position, (0, heading, 0), color, scale)
+        return self.part(read_renderer(prefab)["mesh"], position, (0, heading, 0), scale=scale)
 
     def objects(self):
         if not self.parts:
@@ -272,7 +272,7 @@ class Layout:
         land.part({"plane": vec(band_x, d)}, (cx + w / 2 + band_x / 2, 0, cz))
         land.part({"plane": vec(band_x, d)}, (cx - w / 2 - band_x / 2, 0, cz))
 
-    def item(self, prefab, position, heading=0.0, name=None, **extra):
+    def item(self, prefab, position, heading=0.0, name=None):
         """A course prefab, named by its kind and a running number."""
         label = name or read_prefab(prefab)["name"]
         n = self.counts.get(label, 0) + 1
@@ -282,7 +282,6 @@ class Layout:
             entry["name"] = label if n == 1 else f"{label} {n}"
         entry["position"] = vec(*position)
         entry["rotation"] = vec(0, heading, 0)
-        entry.update(extra)
         self.course.append(entry)
         return entry
 
@@ -384,8 +383,13 @@ class Layout:
 
     def fences(self, track, sides=(-1, 1), gap=0.4):
         """Wooden fences of the kit along the road's edges, each piece a box to the cars."""
-        group = self.group("Fences", read_renderer("kit-fence")["material"])
-        post, rail = ({"box": [0.22, 1.4, 0.22]}, 0.7), ({"box": [0.1, 0.22, 1]}, (1.15, 0.6))
+        kit = read_renderer("kit-fence")
+        group = self.group("Fences", kit["material"])
+        # The kit's post and rails, a rail stretched over each piece's length.
+        parts = kit["mesh"]["parts"]
+        post = parts[0]["mesh"], parts[0]["position"][1]
+        rail_size = parts[3]["mesh"]["box"]
+        rail = {"box": [rail_size[0], rail_size[1], 1]}, [p["position"][1] for p in parts[3:5]]
         for side in sides:
             for x, z, length, h in segments(track.edge(side * (track.width / 2 + gap))):
                 rx, rz = right(h)

@@ -80,7 +80,7 @@ def training():
     layout.scenery("scenery-tyres", (-4, 0, -40), 0)
     layout.scenery("scenery-tyres", (4, 0, -50), 40)
     layout.scatter(["scenery-broadleaf", "scenery-broadleaf", "scenery-pine", "scenery-haybale"],
-                   clear=(75, 85), reach=(150, 160), count=70, seed=1)
+                   clear=(75, 85), reach=(150, 160), count=55, seed=1)
     layout.strew(["scenery-broadleaf", "scenery-haybale"], (0, -28), (14, 30), 8, [track], 11)
     return layout, 0
 
@@ -116,7 +116,7 @@ def countryside():
     layout.chasers(track)
     layout.strew(["scenery-building", "scenery-billboard"], (-10, -20), (100, 100), 4, [track], 24)
     layout.scatter(["scenery-broadleaf", "scenery-broadleaf", "scenery-broadleaf", "scenery-haybale", "scenery-pine"],
-                   clear=(110, 110), reach=(180, 180), count=80, centre=(-10, -20), seed=3)
+                   clear=(110, 110), reach=(180, 180), count=55, centre=(-10, -20), seed=3)
     layout.strew(["scenery-broadleaf", "scenery-broadleaf", "scenery-haybale"], (-10, -20), (105, 105), 50,
                  [track], 14)
     return layout, 1
@@ -388,7 +388,7 @@ def town():
         layout.heal_along(track, j - 8, -4)
     layout.chasers(track)
     layout.scatter(["scenery-building", "scenery-building", "scenery-billboard"], clear=(135, 145),
-                   reach=(190, 200), count=60, centre=(-20, 0), seed=8)
+                   reach=(190, 200), count=45, centre=(-20, 0), seed=8)
     layout.strew(["scenery-building"], (-20, 0), (110, 120), 30, [track], 30)
     return layout, 2
 
@@ -522,7 +522,7 @@ def snow_pass():
         mx, mz = forward(angle)
         mountains.piece("kit-mountain", (-10 + mx * reach, 0, -60 + mz * reach), layout.random.uniform(0, 360),
                         (size, size * layout.random.uniform(0.8, 1.2), size))
-    layout.scatter(["kit-snowy-pine"], clear=(112, 112), reach=(190, 190), count=70, centre=(-10, -60), seed=9)
+    layout.scatter(["kit-snowy-pine"], clear=(112, 112), reach=(190, 190), count=45, centre=(-10, -60), seed=9)
     return layout, 3
 
 
