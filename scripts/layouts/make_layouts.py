@@ -376,6 +376,7 @@ def town():
     layout.along(track, "big-ring", 40 + corner + 10, 0, 3.6)
     layout.along(track, "big-ring", junctions[2] + 20, 0, 3.6)
     layout.hurdle(track, junctions[0] - 18, 1)
+    layout.hurdle(track, junctions[1] + 40, -1)
     layout.along(track, "barrier-wall", junctions[1] - 14, 0)
     layout.along(track, "barrier-wall", track.length - 30, 3)
     for s, d in ((junctions[0] + 8, -6), (junctions[1] - 6, 6), (junctions[2] + 6, 6)):
@@ -460,6 +461,7 @@ def harbour():
     layout.along(track, "big-ring", 140 + 15.7, 0, 3.6)
     layout.along(track, "big-ring", 140 + 31.4 + 70 + 15.7, 0, 3.6)
     layout.hurdle(track, 110, -1)
+    layout.hurdle(track, 262, -1)
     layout.along(track, "barrier-wall", 80, 0)
     layout.along(track, "barrier-wall", 200, -3)
     layout.along(track, "barrier-wall", 290, 3)
