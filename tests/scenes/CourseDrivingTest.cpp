@@ -18,13 +18,13 @@
 namespace ringroad {
 namespace {
 
-// The real level scene on real Bullet contacts: level 0 with the first vehicle, driven with the
+// The real level scene on real Bullet contacts: a level with the first vehicle, driven with the
 // keyboard as a player drives it, past the banner's hand-over.
 class CourseDriving : public ::testing::Test {
  protected:
-  CourseDriving() {
+  explicit CourseDriving(int levelNo = 0) {
     PlayerPrefs::Close();
-    PlayerPrefs::SetInt(kLevelNo, 0);
+    PlayerPrefs::SetInt(kLevelNo, levelNo);
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
@@ -59,7 +59,13 @@ TEST_F(CourseDriving, DrivingAheadCollectsTheCoinsAndTheRing) {
   EXPECT_TRUE(FindObjectOfType<moneyadd>()->oncetime || PlayerPrefs::GetInt(kCoins) > 200);
 }
 
-TEST_F(CourseDriving, RammingAnOpponentKnocksItOutAndWinsTheLevel) {
+// Level 1 is the first to send an opponent, and one knock-out wins it.
+class CourseKnockOut : public CourseDriving {
+ protected:
+  CourseKnockOut() : CourseDriving(1) {}
+};
+
+TEST_F(CourseKnockOut, RammingAnOpponentKnocksItOutAndWinsTheLevel) {
   GameManager& level = *GameManager::instance;
   auto* opponent = FindObjectOfType<EnemyHealth>();
   ASSERT_NE(opponent, nullptr);
