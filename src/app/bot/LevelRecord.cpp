@@ -47,6 +47,7 @@ void LevelRecord::Follow(const GameManager* level, float dt) {
   const bool stuck = playedFor_ > limit_ + kMostPastLimit;
   if (over || stuck) {
     outcome_ = level->win ? Outcome::kWon : over ? Outcome::kLost : Outcome::kUnfinished;
+    if (outcome_ == Outcome::kLost) failReason_ = level->failReason;
     timeUsed_ = std::clamp(limit_ - timeLeft_, 0.0f, limit_);
   }
 }
@@ -60,7 +61,8 @@ std::string LevelRecord::Summary() const {
                 "autoplay: level %d, vehicle %d, %s, %.1f s of %.0f s, %d coins, %d knock-outs",
                 level_, vehicle_, outcome, timeUsed_, limit_,
                 PlayerPrefs::GetInt(kCoins) - coinsAtStart_, knockOuts_);
-  return text;
+  // Why a level was lost is what anyone reading a failed run asks first.
+  return failReason_.empty() ? text : text + (" (" + failReason_ + ")");
 }
 
 }  // namespace ringroad

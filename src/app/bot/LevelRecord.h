@@ -34,6 +34,7 @@ class LevelRecord {
   Outcome outcome_ = Outcome::kPlaying;
   float timeUsed_ = 0;
   int knockOuts_ = 0;
+  std::string failReason_;
 };
 
 }  // namespace ringroad
