@@ -228,7 +228,15 @@ void LevelBot::Replan(const Vector3& from, float speed) {
     to += VelocityOf(*goal_.target) * std::min(FlatDistance(from, to) / closing, kMostLead);
   }
   path_ = grid_.Path(from, to);
-  if (path_.empty()) path_ = {to};
+  if (!path_.empty()) return;
+  // A pickup no way reaches lies beside a hurdle or out of reach: heading straight for it would
+  // only end the run.
+  if (!goal_.target->CompareTag("FinishLine") && !goal_.target->CompareTag("Enemy")) {
+    givenUp_.push_back(goal_.target);
+    goal_.target = nullptr;
+    return;
+  }
+  path_ = {to};
 }
 
 bool LevelBot::HeldInPlace(const Vector3& at, float dt) {

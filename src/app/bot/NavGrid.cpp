@@ -21,6 +21,8 @@ constexpr int kMostBodiesStacked = 4;
 // The probe ball floats clear of the surface but meets anything a car would hit.
 constexpr float kProbeHeight = 1.3f;
 constexpr float kProbeRadius = 0.95f;  // half a car's width and a little
+// A hurdle's touch ends the run, and a car following the way sways a little off it.
+constexpr float kHurdleBerth = 1.8f;
 // The steepest surface a car is sent along, as the up part of its normal (about 37 degrees).
 constexpr float kFlattestNormal = 0.8f;
 constexpr float kMostRise = 0.7f;   // metres a car climbs over one cell's run
@@ -86,6 +88,13 @@ void NavGrid::FindBlocked(const char* avoid) {
     if (height_[i] == kNoSurface) blocked_[i] = 1;
     if (blocked_[i]) continue;
     const Vector3 probe = CentreOf(static_cast<int>(i)) + Vector3(0, kProbeHeight, 0);
+    const std::vector<Collider*> round = Physics::OverlapSphere(probe, kHurdleBerth);
+    if (round.empty()) continue;
+    const auto hurdle = [](const Collider* c) { return c->gameObject().CompareTag("Hardle"); };
+    if (std::any_of(round.begin(), round.end(), hurdle)) {
+      blocked_[i] = 1;
+      continue;
+    }
     for (Collider* collider : Physics::OverlapSphere(probe, kProbeRadius)) {
       if (StopsACar(*collider, avoid)) {
         blocked_[i] = 1;

@@ -67,6 +67,14 @@ const WayCase kWays[] = {
        AddBox(hurdle, Vector3(20, 1.4f, 0.8f), true);
      },
      true, false},
+    {"AGapACarFitsBesideAHurdleIsNotRiskedButAWallsIs",
+     [] {
+       GameObject* hurdle = Object("Hurdle", Vector3(-10, 0.7f, 0));
+       hurdle->SetTag("Hardle");
+       AddBox(hurdle, Vector3(19, 1.4f, 0.8f), true);
+       Block("Wall", Vector3(12.5f, 1, 0), Vector3(19, 2, 1));
+     },
+     true, false},
     {"AnotherTriggerIsDrivenThrough",
      [] { AddBox(Object("Ring", Vector3(0, 1, 0)), Vector3(20, 2, 1), true); }, true, true},
     {"ALooseCrateIsPushedAside",
