@@ -9,8 +9,10 @@
 namespace ringroad {
 
 class GlMeshCache;
+class GlShadowPass;
 class GlTextureCache;
 struct FrameView;
+struct ShadowView;
 
 // The opaque meshes with flat faces: surface textures, ambient light, the directional lights (the
 // first with its shadow map), the point lights, emission and distance fog.
@@ -21,16 +23,16 @@ class GlLitPass {
   GlLitPass(const GlLitPass&) = delete;
   GlLitPass& operator=(const GlLitPass&) = delete;
 
-  // shadowTexture is the sun's depth map, or 0 when the frame has no shadows.
+  // shadowMap is the sun's depth map, or null when the frame has no shadows.
   void Draw(const FrameView& frame, GlMeshCache& meshes, GlTextureCache& textures,
-            GLuint shadowTexture);
+            const GlShadowPass* shadowMap);
 
  private:
   using Features = LitFeatures;
   struct Variant;
 
   // The light, shadow and fog uniforms every draw of the frame shares.
-  void UseForFrame(const Variant& u, const FrameView& frame, bool shadows);
+  void UseForFrame(const Variant& u, const FrameView& frame, const ShadowView* shadow);
 
   // A software rasteriser runs every loop and branch in full whatever the uniforms say, so each
   // light count and feature set gets its own program, built the first time a frame needs it.

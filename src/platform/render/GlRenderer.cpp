@@ -47,10 +47,10 @@ void GlRenderer::RenderFrame(int width, int height) {
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
 
-  const bool shadows = frame && frame->shadow;
-  if (shadows) shadowPass_->Draw(*frame->shadow, *meshes_);
-
   const QualityLevel& quality = QualitySettings::current();
+  const bool shadows = frame && frame->shadow;
+  if (shadows) shadowPass_->Update(*frame->shadow, quality.shadowInterval, *meshes_);
+
   const glm::ivec2 window(width, height);
   const glm::ivec2 world =
       glm::max(glm::ivec2(glm::vec2(window) * quality.renderScale + 0.5f), glm::ivec2(1));
@@ -67,7 +67,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame) return;
 
-  litPass_->Draw(*frame, *meshes_, *textures_, shadows ? shadowPass_->depthTexture() : 0);
+  litPass_->Draw(*frame, *meshes_, *textures_, shadows ? shadowPass_.get() : nullptr);
   if (frame->sky) skyPass_->Draw(*frame);
   particlePass_->Draw(*frame);
   glBindVertexArray(0);
