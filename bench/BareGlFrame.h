@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/render/FrameView.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 
@@ -40,6 +42,12 @@ struct BareFrame {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
   };
+  struct Particle {
+    glm::vec3 centre;
+    float size;
+    glm::vec4 color;
+    glm::vec3 streak;
+  };
   glm::ivec2 window{1};
   glm::mat4 view{1.0f}, projection{1.0f};
   glm::vec3 cameraPosition{0.0f};
@@ -48,7 +56,7 @@ struct BareFrame {
   std::vector<glm::vec3> lightDirections, lightColors;
   std::vector<glm::vec3> pointPositions, pointColors;
   std::vector<float> pointRanges;
-  int shadowMapSize = 0, shadowTaps = 0;
+  int shadowMapSize = 0, shadowTaps = 0, shadowInterval = 1;
   float renderScale = 1;
   int msaaSamples = 0;
   bool edgeFilter = false;
@@ -57,6 +65,7 @@ struct BareFrame {
   std::vector<Item> opaque, casters;
   std::vector<Buffers> meshes;
   std::vector<Picture> textures;
+  std::vector<Particle> particles;
 };
 
 // The frame the renderer would draw now into a window of that size, at the current quality.
@@ -106,9 +115,16 @@ inline BareFrame DescribeFrame(const FrameView& view, glm::ivec2 window) {
   if (view.shadow) {
     frame.shadowMapSize = view.shadow->mapSize;
     frame.shadowTaps = view.shadow->taps;
+    frame.shadowInterval = QualitySettings::current().shadowInterval;
     frame.shadowTexelSize = view.shadow->texelSize;
     frame.lightViewProjection = view.shadow->lightViewProjection;
     for (const DrawItem& drawn : view.shadow->casters) frame.casters.push_back(item(drawn));
+  }
+  for (const ParticleSystem* system : view.particles) {
+    for (const Particle& particle : system->particles()) {
+      frame.particles.push_back({particle.position, particle.size, system->ColorOf(particle),
+                                 particle.velocity * system->stretch});
+    }
   }
   return frame;
 }
@@ -156,7 +172,9 @@ class BareProgram {
     shadow_ = CompileProgram(kShadowVertexShader, kShadowFragmentShader);
     sky_ = CompileProgram(kSkyVertexShader, kSkyFragmentShader);
     edge_ = CompileProgram(kScreenVertexShader, kEdgeFilterFragmentShader);
+    particles_ = CompileProgram(kParticleVertexShader, kParticleFragmentShader);
     glGenVertexArrays(1, &emptyArray_);
+    MakeParticleArray();
     for (const BareFrame::Buffers& mesh : frame.meshes) Upload(mesh);
     if (shadows) MakeShadowMap(frame.shadowMapSize);
     world_ =
@@ -175,7 +193,11 @@ class BareProgram {
     glDeleteTextures(1, &shadowMap_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
     glDeleteVertexArrays(1, &emptyArray_);
-    for (GLuint program : {lit_[0], lit_[1], shadow_, sky_, edge_}) glDeleteProgram(program);
+    glDeleteVertexArrays(1, &particleArray_);
+    glDeleteBuffers(2, particleBuffers_);
+    for (GLuint program : {lit_[0], lit_[1], shadow_, sky_, edge_, particles_}) {
+      glDeleteProgram(program);
+    }
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     for (const Target& target : {worldTarget_, filteredTarget_}) {
       glDeleteTextures(1, &target.color);
@@ -189,20 +211,22 @@ class BareProgram {
 
   bool open() const { return context_ != nullptr; }
 
-  void Draw() const {
+  // The shadow map is drawn again as often as the renderer draws it at the frame's quality.
+  void Draw() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    if (shadowMap_) DrawShadowMap();
+    if (shadowMap_ && frames_++ % frame_.shadowInterval == 0) DrawShadowMap();
     glBindFramebuffer(GL_FRAMEBUFFER, worldTarget_.framebuffer);
     glViewport(0, 0, world_.x, world_.y);
     glClearColor(frame_.clearColor.r, frame_.clearColor.g, frame_.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawLit();
     if (frame_.sky) DrawSky();
+    if (!frame_.particles.empty()) DrawParticles();
     glBindVertexArray(0);
     Present();
   }
@@ -304,8 +328,6 @@ class BareProgram {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, worldTarget_.color);
       glUniform1i(glGetUniformLocation(edge_, "uFrame"), 0);
-      glUniform2f(glGetUniformLocation(edge_, "uTexel"), 1.0f / static_cast<float>(world_.x),
-                  1.0f / static_cast<float>(world_.y));
       glBindVertexArray(emptyArray_);
       glDrawArrays(GL_TRIANGLES, 0, 3);
       glEnable(GL_CULL_FACE);
@@ -371,6 +393,58 @@ class BareProgram {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
+  }
+
+  // A unit square's corners shared by every particle, and each particle's centre, size, colour
+  // and streak once per instance, as the renderer's particle pass lays them out.
+  void MakeParticleArray() {
+    glGenVertexArrays(1, &particleArray_);
+    glBindVertexArray(particleArray_);
+    glGenBuffers(2, particleBuffers_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kParticleCorners), kParticleCorners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffers_[1]);
+    constexpr auto kStride = static_cast<GLsizei>(sizeof(BareFrame::Particle));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(BareFrame::Particle, centre)));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(BareFrame::Particle, color)));
+    glVertexAttribDivisor(2, 1);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(BareFrame::Particle, streak)));
+    glVertexAttribDivisor(3, 1);
+    glBindVertexArray(0);
+  }
+
+  // Sent again every frame, as the renderer sends its particles.
+  void DrawParticles() const {
+    glUseProgram(particles_);
+    auto at = [this](const char* name) { return glGetUniformLocation(particles_, name); };
+    glUniformMatrix4fv(at("uView"), 1, GL_FALSE, glm::value_ptr(frame_.view));
+    glUniformMatrix4fv(at("uProjection"), 1, GL_FALSE, glm::value_ptr(frame_.projection));
+    glUniform1i(at("uFog"), RenderSettings::fog);
+    glUniform3fv(at("uFogColor"), 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+    glUniform1f(at("uFogStart"), RenderSettings::fogStartDistance);
+    glUniform1f(at("uFogEnd"), RenderSettings::fogEndDistance);
+    glBindVertexArray(particleArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffers_[1]);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(frame_.particles.size() * sizeof(BareFrame::Particle)),
+                 frame_.particles.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(frame_.particles.size()));
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
   }
 
   void DrawSky() const {
@@ -466,7 +540,9 @@ class BareProgram {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   GLuint lit_[2] = {0, 0};  // plain, textured
-  GLuint shadow_ = 0, sky_ = 0, edge_ = 0, emptyArray_ = 0;
+  GLuint shadow_ = 0, sky_ = 0, edge_ = 0, particles_ = 0, emptyArray_ = 0;
+  GLuint particleArray_ = 0, particleBuffers_[2] = {0, 0};  // corners, instances
+  int frames_ = 0;
   std::vector<GLuint> textures_;
   glm::ivec2 world_{1};
   Target worldTarget_, filteredTarget_;

@@ -54,6 +54,10 @@ Bounds WorldBounds(const MeshRenderer& renderer, const glm::mat4& model) {
           glm::length(high - low) * 0.5f * scale};
 }
 
+float TanHalfFieldOfView(const Camera& camera) {
+  return std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) / 2);
+}
+
 // Casters this far behind the part of the view that is shadowed still throw shade into it.
 constexpr float kCasterReach = 40;
 
@@ -65,7 +69,7 @@ ShadowView FitShadow(const glm::vec3& direction, const Camera& camera, float asp
   const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), direction, up);
   const glm::mat4 eye = glm::inverse(camera.viewMatrix());
-  const float tanY = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) / 2);
+  const float tanY = TanHalfFieldOfView(camera);
   const float tanX = tanY * aspect;
   glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
   for (const float depth : {camera.nearClipPlane, reach}) {
@@ -141,11 +145,18 @@ std::optional<FrameView> BuildFrameView(int width, int height) {
   }
   const std::optional<Planes> lit =
       frame.shadow ? std::optional(PlanesOf(frame.shadow->lightViewProjection)) : std::nullopt;
+  // Each vertex costs a software rasteriser as much as many pixels, so what would cover only a
+  // few pixels is left out at the lower qualities.
+  const float pixelsPerRadian =
+      static_cast<float>(std::max(height, 1)) / 2 / TanHalfFieldOfView(*camera);
+  const float smallest = QualitySettings::current().smallestDrawn / pixelsPerRadian;
   for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
     if (!renderer->mesh || renderer->mesh->indices().empty()) continue;
     const glm::mat4 model = DrawnPose::LocalToWorld(renderer->transform());
     const Bounds bounds = WorldBounds(*renderer, model);
-    if (SphereInside(visible, bounds.centre, bounds.radius)) {
+    const bool seen =
+        bounds.radius >= smallest * glm::distance(bounds.centre, frame.cameraPosition);
+    if (seen && SphereInside(visible, bounds.centre, bounds.radius)) {
       (renderer->fade < 1 ? frame.faded : frame.opaque).push_back({renderer, model});
     }
     if (lit && renderer->castShadows && SphereInside(*lit, bounds.centre, bounds.radius)) {

@@ -6,8 +6,7 @@ namespace ringroad {
 
 GlEdgeFilterPass::GlEdgeFilterPass()
     : program_("edge filter", kScreenVertexShader, kEdgeFilterFragmentShader),
-      frame_(program_.Uniform("uFrame")),
-      texel_(program_.Uniform("uTexel")) {
+      frame_(program_.Uniform("uFrame")) {
   glGenVertexArrays(1, &emptyArray_);
 }
 
@@ -24,8 +23,6 @@ void GlEdgeFilterPass::Draw(GLuint frameTexture, glm::ivec2 frameSize, GLuint ta
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, frameTexture);
   glUniform1i(frame_, 0);
-  glUniform2f(texel_, 1.0f / static_cast<float>(frameSize.x),
-              1.0f / static_cast<float>(frameSize.y));
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glEnable(GL_CULL_FACE);

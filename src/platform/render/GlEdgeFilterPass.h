@@ -19,7 +19,7 @@ class GlEdgeFilterPass {
 
  private:
   GlProgram program_;
-  GLint frame_, texel_;
+  GLint frame_;
   GLuint emptyArray_ = 0;
 };
 

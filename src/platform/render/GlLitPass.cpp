@@ -8,6 +8,7 @@
 #include "platform/render/FrameView.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlShaders.h"
+#include "platform/render/GlShadowPass.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -68,7 +69,7 @@ GlLitPass::Variant& GlLitPass::VariantFor(const Features& features) {
   return *variant;
 }
 
-void GlLitPass::UseForFrame(const Variant& u, const FrameView& frame, bool shadows) {
+void GlLitPass::UseForFrame(const Variant& u, const FrameView& frame, const ShadowView* shadow) {
   u.program.Use();
   const glm::mat4 viewProjection = frame.projection * frame.view;
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -98,14 +99,14 @@ void GlLitPass::UseForFrame(const Variant& u, const FrameView& frame, bool shado
     glUniform3fv(u.pointColor, count, glm::value_ptr(colors[0]));
     glUniform1fv(u.pointRange, count, ranges.data());
   }
-  if (shadows) {
-    const glm::mat4 shadowMatrix = kClipToTexture * frame.shadow->lightViewProjection;
+  if (shadow) {
+    const glm::mat4 shadowMatrix = kClipToTexture * shadow->lightViewProjection;
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glUniform1i(u.shadowMap, 0);
-    const float texel = 1.0f / static_cast<float>(frame.shadow->mapSize);
+    const float texel = 1.0f / static_cast<float>(shadow->mapSize);
     glUniform2f(u.shadowTexel, texel, texel);
     // A texel and a half clears the steepest faces; less lets thin parts lose their shade.
-    glUniform1f(u.shadowNormalOffset, 1.5f * frame.shadow->texelSize);
+    glUniform1f(u.shadowNormalOffset, 1.5f * shadow->texelSize);
   }
   glUniform1i(u.albedo, 1);
   glUniform2f(u.tiling, 1, 1);
@@ -118,10 +119,10 @@ void GlLitPass::UseForFrame(const Variant& u, const FrameView& frame, bool shado
 }
 
 void GlLitPass::Draw(const FrameView& frame, const std::vector<DrawItem>& items,
-                     GlMeshCache& meshes, GlTextureCache& textures, GLuint shadowTexture) {
-  const bool shadows = frame.shadow && shadowTexture != 0;
+                     GlMeshCache& meshes, GlTextureCache& textures, const GlShadowPass* shadowMap) {
+  const ShadowView* shadow = shadowMap ? &shadowMap->drawn() : nullptr;
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
+  glBindTexture(GL_TEXTURE_2D, shadowMap ? shadowMap->depthTexture() : 0);
   glActiveTexture(GL_TEXTURE1);
   // Plain and textured surfaces are drawn by two programs, each switched to once a list.
   for (const bool textured : {false, true}) {
@@ -132,9 +133,9 @@ void GlLitPass::Draw(const FrameView& frame, const std::vector<DrawItem>& items,
       if ((material.texture() != nullptr) != textured) continue;
       if (!u) {
         u = &VariantFor({static_cast<int>(frame.directionalLights.size()),
-                         static_cast<int>(frame.pointLights.size()), shadows,
-                         shadows ? frame.shadow->taps : 0, RenderSettings::fog, textured});
-        UseForFrame(*u, frame, shadows);
+                         static_cast<int>(frame.pointLights.size()), shadow != nullptr,
+                         shadow ? shadow->taps : 0, RenderSettings::fog, textured});
+        UseForFrame(*u, frame, shadow);
       }
       if (textured) {
         textures.Bind(material.texture());

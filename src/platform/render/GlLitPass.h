@@ -11,6 +11,7 @@
 namespace ringroad {
 
 class GlMeshCache;
+class GlShadowPass;
 class GlTextureCache;
 
 // The meshes with flat faces, solid or see-through as the caller blends them: surface textures,
@@ -23,17 +24,17 @@ class GlLitPass {
   GlLitPass(const GlLitPass&) = delete;
   GlLitPass& operator=(const GlLitPass&) = delete;
 
-  // `items` of the frame (its opaque or its faded ones); shadowTexture is the sun's depth map,
-  // or 0 when the frame has no shadows.
+  // `items` of the frame (its opaque or its faded ones); shadowMap is the sun's depth map, or
+  // null when the frame has no shadows.
   void Draw(const FrameView& frame, const std::vector<DrawItem>& items, GlMeshCache& meshes,
-            GlTextureCache& textures, GLuint shadowTexture);
+            GlTextureCache& textures, const GlShadowPass* shadowMap);
 
  private:
   using Features = LitFeatures;
   struct Variant;
 
   // The light, shadow and fog uniforms every draw of the frame shares.
-  void UseForFrame(const Variant& u, const FrameView& frame, bool shadows);
+  void UseForFrame(const Variant& u, const FrameView& frame, const ShadowView* shadow);
 
   // A software rasteriser runs every loop and branch in full whatever the uniforms say, so each
   // light count and feature set gets its own program, built the first time a frame needs it.

@@ -5,67 +5,14 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/FrameView.h"
+#include "platform/render/GlShaders.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 
 namespace ringroad {
-namespace {
-
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 aCentreSize;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec3 aStreak;
-uniform mat4 uView;
-uniform mat4 uProjection;
-out vec2 vCorner;
-out vec4 vColor;
-out float vDistance;
-void main() {
-  vec4 eye = uView * vec4(aCentreSize.xyz, 1.0);
-  // A streak lies along its motion as the camera sees it, trailing behind the particle.
-  vec2 along = (mat3(uView) * aStreak).xy;
-  float trail = length(along);
-  vec2 forward = trail > 1e-4 ? along / trail : vec2(0.0, 1.0);
-  vec2 side = vec2(-forward.y, forward.x);
-  float reach = aCentreSize.w + trail;
-  eye.xy += side * aCorner.x * aCentreSize.w + forward * (aCorner.y * reach - 0.5 * trail);
-  vCorner = aCorner * 2.0;
-  vColor = aColor;
-  vDistance = length(eye.xyz);
-  gl_Position = uProjection * eye;
-}
-)";
-
-constexpr const char* kFragment = R"(#version 330 core
-in vec2 vCorner;
-in vec4 vColor;
-in float vDistance;
-uniform bool uFog;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-out vec4 fragColor;
-void main() {
-  float edge = 1.0 - smoothstep(0.5, 1.0, length(vCorner));
-  if (edge <= 0.0) discard;
-  vec3 color = vColor.rgb;
-  if (uFog) {
-    float clear = (uFogEnd - vDistance) / max(uFogEnd - uFogStart, 1e-4);
-    color = mix(uFogColor, color, clamp(clear, 0.0, 1.0));
-  }
-  // Right by the camera a particle fades out rather than blot out the view.
-  float near = smoothstep(1.5, 5.0, vDistance);
-  fragColor = vec4(color, vColor.a * edge * near);
-}
-)";
-
-constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
-
-}  // namespace
 
 GlParticlePass::GlParticlePass()
-    : program_("particles", kVertex, kFragment),
+    : program_("particles", kParticleVertexShader, kParticleFragmentShader),
       view_(program_.Uniform("uView")),
       projection_(program_.Uniform("uProjection")),
       fog_(program_.Uniform("uFog")),
@@ -76,7 +23,7 @@ GlParticlePass::GlParticlePass()
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &cornerBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(kParticleCorners), kParticleCorners, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glGenBuffers(1, &instanceBuffer_);

@@ -49,10 +49,10 @@ void GlRenderer::RenderFrame(int width, int height) {
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
 
-  const bool shadows = frame && frame->shadow;
-  if (shadows) shadowPass_->Draw(*frame->shadow, *meshes_);
-
   const QualityLevel& quality = QualitySettings::current();
+  const bool shadows = frame && frame->shadow;
+  if (shadows) shadowPass_->Update(*frame->shadow, quality.shadowInterval, *meshes_);
+
   const glm::ivec2 window(width, height);
   const glm::ivec2 world =
       glm::max(glm::ivec2(glm::vec2(window) * quality.renderScale + 0.5f), glm::ivec2(1));
@@ -69,7 +69,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame) return;
 
-  const GLuint shadowMap = shadows ? shadowPass_->depthTexture() : 0;
+  const GlShadowPass* shadowMap = shadows ? shadowPass_.get() : nullptr;
   litPass_->Draw(*frame, frame->opaque, *meshes_, *textures_, shadowMap);
   if (frame->sky) skyPass_->Draw(*frame);
   skidMarkPass_->Draw(*frame);

@@ -58,6 +58,61 @@ inline constexpr const char* kShadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
+// Particles: a square facing the camera at each one's centre, its corners made from a shared
+// unit square, drawn out into a streak along its motion where it has one.
+inline constexpr const char* kParticleVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aStreak;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+out vec4 vColor;
+out float vDistance;
+void main() {
+  vec4 eye = uView * vec4(aCentreSize.xyz, 1.0);
+  // A streak lies along its motion as the camera sees it, trailing behind the particle.
+  vec2 along = (mat3(uView) * aStreak).xy;
+  float trail = length(along);
+  vec2 forward = trail > 1e-4 ? along / trail : vec2(0.0, 1.0);
+  vec2 side = vec2(-forward.y, forward.x);
+  float reach = aCentreSize.w + trail;
+  eye.xy += side * aCorner.x * aCentreSize.w + forward * (aCorner.y * reach - 0.5 * trail);
+  vCorner = aCorner * 2.0;
+  vColor = aColor;
+  vDistance = length(eye.xyz);
+  gl_Position = uProjection * eye;
+}
+)";
+
+// The corners aCorner takes, drawn as a strip of two triangles.
+inline constexpr float kParticleCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+
+// A soft round spot, fogged like the world.
+inline constexpr const char* kParticleFragmentShader = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in float vDistance;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 fragColor;
+void main() {
+  float edge = 1.0 - smoothstep(0.5, 1.0, length(vCorner));
+  if (edge <= 0.0) discard;
+  vec3 color = vColor.rgb;
+  if (uFog) {
+    float clear = (uFogEnd - vDistance) / max(uFogEnd - uFogStart, 1e-4);
+    color = mix(uFogColor, color, clamp(clear, 0.0, 1.0));
+  }
+  // Right by the camera a particle fades out rather than blot out the view.
+  float near = smoothstep(1.5, 5.0, vDistance);
+  fragColor = vec4(color, vColor.a * edge * near);
+}
+)";
+
 // One triangle over the whole screen, made from the vertex index alone. The view ray is linear
 // across the screen, so it is found per corner and interpolated without perspective.
 inline constexpr const char* kSkyVertexShader = R"(#version 330 core
@@ -103,46 +158,41 @@ void main() {
 }
 )";
 
-// One triangle over the whole screen with texture coordinates running 0..1 across it.
+// One triangle over the whole screen, made from the vertex index alone.
 inline constexpr const char* kScreenVertexShader = R"(#version 330 core
-out vec2 vUv;
 void main() {
   vec2 screen = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-  vUv = screen;
   gl_Position = vec4(screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Smooths stair-stepped edges of a drawn frame: where the brightness around a pixel changes
-// sharply, it is blended along the edge rather than across it. Flat areas keep their one lookup.
+// Smooths stair-stepped edges of a drawn frame: where the brightness of a pixel's four
+// neighbours changes sharply, the pixel is blended with the neighbours along the edge rather than
+// across it. Only those five texels are read, unfiltered: filtered lookups are what cost most on
+// a software rasteriser.
 inline constexpr const char* kEdgeFilterFragmentShader = R"(#version 330 core
-in vec2 vUv;
 uniform sampler2D uFrame;
-uniform vec2 uTexel;  // one texel of the frame, in texture coordinates
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  vec3 centre = texture(uFrame, vUv).rgb;
-  float nw = Luma(texture(uFrame, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
-  float ne = Luma(texture(uFrame, vUv + vec2(0.5, 0.5) * uTexel).rgb);
-  float sw = Luma(texture(uFrame, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
-  float se = Luma(texture(uFrame, vUv + vec2(0.5, -0.5) * uTexel).rgb);
-  float m = Luma(centre);
-  float low = min(m, min(min(nw, ne), min(sw, se)));
-  float high = max(m, max(max(nw, ne), max(sw, se)));
-  if (high - low < max(0.04, high * 0.125)) {
-    fragColor = vec4(centre, 1.0);
-    return;
-  }
-  vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
-  float damp = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-  along *= 1.0 / (min(abs(along.x), abs(along.y)) + damp);
-  along = clamp(along, vec2(-4.0), vec2(4.0)) * uTexel;
-  vec3 near = 0.5 * (texture(uFrame, vUv - along / 6.0).rgb + texture(uFrame, vUv + along / 6.0).rgb);
-  vec3 far = 0.5 * near + 0.25 * (texture(uFrame, vUv - along * 0.5).rgb +
-                                  texture(uFrame, vUv + along * 0.5).rgb);
-  float farLuma = Luma(far);
-  fragColor = vec4(farLuma < low || farLuma > high ? near : far, 1.0);
+  ivec2 last = textureSize(uFrame, 0) - 1;
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec3 centre = texelFetch(uFrame, p, 0).rgb;
+  vec3 north = texelFetch(uFrame, min(p + ivec2(0, 1), last), 0).rgb;
+  vec3 south = texelFetch(uFrame, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+  vec3 east = texelFetch(uFrame, min(p + ivec2(1, 0), last), 0).rgb;
+  vec3 west = texelFetch(uFrame, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+  float n = Luma(north), s = Luma(south), e = Luma(east), w = Luma(west), m = Luma(centre);
+  float low = min(m, min(min(n, s), min(e, w)));
+  float high = max(m, max(max(n, s), max(e, w)));
+  // How far towards the neighbours on each axis: most along an edge that runs with the axis.
+  vec2 along = vec2(s - n, w - e);
+  float damp = max((n + s + e + w) * 0.03125, 1.0 / 128.0);
+  along = min(abs(along) / (min(abs(along.x), abs(along.y)) + damp), vec2(4.0)) / 6.0;
+  vec3 blended = centre * (1.0 - along.x - along.y) + along.x * 0.5 * (east + west) +
+                 along.y * 0.5 * (north + south);
+  bool edge = high - low >= max(0.04, high * 0.125);
+  fragColor = vec4(edge ? blended : centre, 1.0);
 }
 )";
 

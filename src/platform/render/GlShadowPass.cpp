@@ -2,7 +2,6 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/render/FrameView.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/MeshRenderer.h"
@@ -41,6 +40,13 @@ void GlShadowPass::Resize(int size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
+}
+
+void GlShadowPass::Update(const ShadowView& shadow, int interval, GlMeshCache& meshes) {
+  if (++age_ < interval && shadow.mapSize == size_) return;
+  age_ = 0;
+  drawn_ = {shadow.lightViewProjection, shadow.mapSize, shadow.texelSize, shadow.taps, {}};
+  Draw(shadow, meshes);
 }
 
 void GlShadowPass::Draw(const ShadowView& shadow, GlMeshCache& meshes) {

@@ -16,15 +16,17 @@ struct QualityLevel {
   int msaaSamples;          // samples per pixel of the world, or 0 for one
   bool edgeFilter;          // smooths the world's edges after drawing it
   int pointLights;          // point lights shaded at most, the nearest first
+  int shadowInterval;       // frames the shadow map serves before it is drawn again
+  float smallestDrawn;      // objects whose radius on screen is fewer window pixels are not drawn
 };
 
 // The graphics quality the player picked, from 0 (fastest) to 2 (finest).
 class QualitySettings {
  public:
   static constexpr std::array<QualityLevel, 3> kLevels{{
-      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0, false, 2},
-      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0, true, 4},
-      {"High", 2048, 1.0f, 1.0f, 4, 0.75f, 4, false, 8},
+      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0, false, 2, 1, 8},
+      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0, true, 4, 2, 6},
+      {"High", 2048, 1.0f, 1.0f, 4, 0.75f, 4, false, 8, 1, 0},
   }};
   static constexpr int kDefaultLevel = 2;
 

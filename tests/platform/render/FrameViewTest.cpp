@@ -69,6 +69,21 @@ TEST_F(FrameViewTest, CullsWhatIsBehindTheCameraOrBeyondTheDrawDistance) {
   EXPECT_FALSE(Draws(*frame, far)) << "the lowest quality draws half the far clip";
 }
 
+TEST_F(FrameViewTest, ThingsOnlyAFewPixelsAcrossAreLeftOutBelowTheFinestQuality) {
+  const MeshRenderer* near = BoxAt({0, 0, 20});   // about 27 pixels in radius on 720 rows
+  const MeshRenderer* tiny = BoxAt({0, 0, 200});  // about 3
+  const struct {
+    int quality;
+    bool drawsTiny;
+  } rows[] = {{0, false}, {1, false}, {2, true}};
+  for (const auto& row : rows) {
+    QualitySettings::SetQualityLevel(row.quality);
+    const auto frame = BuildFrameView(1280, 720);
+    EXPECT_TRUE(Draws(*frame, near)) << row.quality;
+    EXPECT_EQ(Draws(*frame, tiny), row.drawsTiny) << row.quality;
+  }
+}
+
 TEST_F(FrameViewTest, SwitchedOffLightsAreLeftOutAndTheNearestPointLightsKept) {
   auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
   sun->intensity = 2;

@@ -129,6 +129,21 @@ TEST_F(RenderTest, TheSunCastsShadowsWhenTheQualityAllows) {
   EXPECT_NEAR(Brightness(flat, shade), Brightness(flat, sunny), 0.02f);
 }
 
+TEST_F(RenderTest, AShadowMapKeptBetweenRedrawsStaysWhereItFell) {
+  ASSERT_TRUE(Open());
+  Camera* camera = AddCamera({0, 20, 0}, {90, 0, 0});
+  AddShape(PlaneMesh(100, 100), kWhite, {0, 0, 0});
+  AddShape(BoxMesh({2, 2, 2}), kWhite, {0, 3, 0});
+  AddSun({45, 90, 0});
+  QualitySettings::SetQualityLevel(1);
+  ASSERT_EQ(QualitySettings::current().shadowInterval, 2);
+  Draw();
+  // The next frame fits the light's view to the moved camera but keeps the map drawn before.
+  camera->transform().localPosition = {6, 20, 0};
+  const Pixels kept = Draw();
+  EXPECT_LT(Brightness(kept, PixelOf({3, 0, 0})), Brightness(kept, PixelOf({-3, 0, 0})) - 0.3f);
+}
+
 TEST_F(RenderTest, FieldOfViewAndFarClipAreHonoured) {
   ASSERT_TRUE(Open());
   Camera* camera = AddCamera({0, 0, 0}, {0, 0, 0});
