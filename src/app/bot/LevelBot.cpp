@@ -292,7 +292,13 @@ void LevelBot::Frame(float dt) {
     Replan(at, std::fabs(car->forwardSpeed()) / 3.6f);
   }
   const bool hunting = goal_.target && goal_.target->CompareTag("Enemy");
-  if (hunting && HeldInPlace(at, dt)) {
+  const bool heldInPlace = HeldInPlace(at, dt);
+  if (heldInPlace && !hunting && goal_.target && !goal_.target->CompareTag("FinishLine")) {
+    // Whatever holds the car short of a pickup, another try at it would hold it there again.
+    givenUp_.push_back(goal_.target);
+    goal_.target = nullptr;
+  }
+  if (hunting && heldInPlace) {
     escapeFor_ = kEscapeTime;
     escape_ = grid_.Path(at, grid_.centre());
     if (escape_.empty()) escape_ = {grid_.centre()};
