@@ -32,6 +32,8 @@ class LevelBot {
   void Replan(const Vector3& from, float speed);
   // Whether the bot has stayed in one spot through a fight, and so should break away.
   bool HeldInPlace(const Vector3& at, float dt);
+  // Where to break away to from `at`: clear ground a short drive off, away from the opponents.
+  Vector3 OpenGround(const Vector3& at) const;
   void PressReset();
 
   NavGrid grid_;
