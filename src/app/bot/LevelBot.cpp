@@ -59,6 +59,10 @@ constexpr float kSwerveDistance = 20.0f;
 constexpr float kProgressRadius = 6.0f;
 constexpr float kMostInPlace = 5.0f;
 constexpr float kEscapeTime = 3.0f;
+// Two cars turning about each other at close quarters, each off the other's nose, would circle
+// slowly for ever: past this long the bot drives off for a run-up instead.
+constexpr float kBesideAngle = 1.0f;  // radians off the nose
+constexpr float kMostBeside = 3.0f;   // seconds
 // It breaks away this far, along the clear line that ends farthest from the opponents.
 constexpr float kBreakAway = 30.0f;
 constexpr int kBreakAwayLines = 16;
@@ -271,6 +275,17 @@ Vector3 LevelBot::OpenGround(const Vector3& at) const {
   return best;
 }
 
+bool LevelBot::Circling(const Transform& car, float dt) {
+  const Vector3 gap = goal_.target->transform().position() - car.position();
+  const float offNose =
+      std::fabs(std::atan2(glm::dot(gap, car.right()), glm::dot(gap, car.forward())));
+  const bool beside = FlatDistance(gap, Vector3(0.0f)) < kAlongside && offNose > kBesideAngle;
+  besideFor_ = beside ? besideFor_ + dt : 0;
+  if (besideFor_ < kMostBeside) return false;
+  besideFor_ = 0;
+  return true;
+}
+
 bool LevelBot::HeldInPlace(const Vector3& at, float dt) {
   if (FlatDistance(at, anchor_) > kProgressRadius) {
     anchor_ = at;
@@ -324,9 +339,10 @@ void LevelBot::Frame(float dt) {
     Replan(at, std::fabs(car->forwardSpeed()) / 3.6f);
   }
   const bool hunting = goal_.target && goal_.target->CompareTag("Enemy");
-  if (hunting && HeldInPlace(at, dt)) {
+  const bool jammed = hunting && HeldInPlace(at, dt);
+  if (jammed || (hunting && Circling(car->transform(), dt))) {
     escapeFor_ = kEscapeTime;
-    driver_.BackOut();
+    if (jammed) driver_.BackOut();
     const Vector3 open = OpenGround(at);
     escape_ = grid_.Path(at, open);
     if (escape_.empty()) escape_ = {open};
