@@ -245,8 +245,8 @@ void LevelBot::Replan(const Vector3& from, float speed) {
   if (!goal_.target) return;
   Vector3 to = goal_.target->transform().position();
   const Vector3 theirs = VelocityOf(*goal_.target);
-  // Aimed where the opponent will be by the time the bot gets there; one coming at the bot is
-  // met where it is, as leading it would aim away from it, as from a chaser behind.
+  // Aimed where the opponent will be by the time the bot gets there, unless it is closing in:
+  // leading a chaser from behind would aim the bot away from it.
   if (goal_.target->CompareTag("Enemy") && glm::dot(theirs, from - to) <= 0) {
     const float closing = std::max(speed, kSlowestClosing);
     to += theirs * std::min(FlatDistance(from, to) / closing, kMostLead);
