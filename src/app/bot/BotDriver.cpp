@@ -40,6 +40,12 @@ void BotDriver::Release(DriveButtons& buttons) {
   Hold(buttons, false, false, 0, false);
 }
 
+void BotDriver::BackOut() {
+  backingFor_ = kBackOutTime;
+  backSteer_ = -backSteer_;
+  if (backSteer_ == 0) backSteer_ = 1;
+}
+
 bool BotDriver::Drive(DriveButtons& buttons, const VehicleController& car,
                       const std::vector<Vector3>& path, Pace pace, float dt) {
   const Transform& body = car.transform();

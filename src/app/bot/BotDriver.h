@@ -24,6 +24,8 @@ class BotDriver {
   void Release(DriveButtons& buttons);
   // Drops a back-out under way, when something matters more than getting unstuck.
   void StopBackingOut() { backingFor_ = 0; }
+  // Reverses for a while before driving on, as out of a wall the car is pinned against.
+  void BackOut();
 
  private:
   void Hold(DriveButtons& buttons, bool race, bool brake, float steer, bool nitro);

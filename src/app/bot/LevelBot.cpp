@@ -40,6 +40,9 @@ constexpr float kLeastBetweenSurveys = 5.0f;  // seconds
 // it counts as this many metres nearer.
 constexpr float kSideOnBonus = 25.0f;
 constexpr float kFacingCosine = 0.5f;
+// An opponent's hit harms by its own speed, so a slow one is the safer fight: each m/s it moves
+// counts as this many metres farther.
+constexpr float kSpeedPenalty = 5.0f;
 // A wounded opponent is the quicker knock-out: full loss of health counts as this many metres.
 constexpr float kWoundedBonus = 30.0f;
 // Nitro is kept for the last run at an opponent, when it is this near.
@@ -56,6 +59,13 @@ constexpr float kSwerveDistance = 20.0f;
 constexpr float kProgressRadius = 6.0f;
 constexpr float kMostInPlace = 5.0f;
 constexpr float kEscapeTime = 3.0f;
+// Two cars turning about each other at close quarters, each off the other's nose, would circle
+// slowly for ever: past this long the bot drives off for a run-up instead.
+constexpr float kBesideAngle = 1.0f;  // radians off the nose
+constexpr float kMostBeside = 3.0f;   // seconds
+// It breaks away this far, along the clear line that ends farthest from the opponents.
+constexpr float kBreakAway = 30.0f;
+constexpr int kBreakAwayLines = 16;
 constexpr float kMostLead = 1.0f;        // seconds of an opponent's motion aimed ahead of it
 constexpr float kSlowestClosing = 8.0f;  // m/s assumed when judging the lead
 
@@ -115,7 +125,10 @@ std::optional<Vector3> Swerve(const Vector3& at, const Vector3& velocity) {
     Vector3 closing = theirs - velocity;
     closing.y = 0;
     const float closingSquared = glm::dot(closing, closing);
-    if (glm::length(theirs) < kChargeSpeed || closingSquared < 1) continue;
+    // A charge met faster than it comes harms it more than the bot: that one is taken.
+    const float theirSpeed = glm::length(theirs);
+    if (theirSpeed < kChargeSpeed || theirSpeed < glm::length(velocity) || closingSquared < 1)
+      continue;
     const float when = -(gap.x * closing.x + gap.z * closing.z) / closingSquared;
     if (when <= 0 || when > kSwerveWarning) continue;
     const Vector3 miss = gap + closing * when;
@@ -154,20 +167,29 @@ bool LevelBot::GivenUp(const GameObject* object) const {
 LevelBot::Goal LevelBot::Hunt(const Vector3& from) const {
   GameObject* best = nullptr;
   float bestScore = std::numeric_limits<float>::infinity();
+  GameObject* incoming = nullptr;
+  float nearestIncoming = kChargeDistance;
   for (GameObject* opponent : StandingOpponents()) {
     const Transform& body = opponent->transform();
     const Vector3 toBot = from - body.position();
     const float distance = FlatDistance(from, body.position());
     const Vector3 nose = body.forward();
     const float facing = distance > 0 ? (nose.x * toBot.x + nose.z * toBot.z) / distance : 1;
+    const Vector3 velocity = VelocityOf(*opponent);
+    const float closing =
+        distance > 0 ? (velocity.x * toBot.x + velocity.z * toBot.z) / distance : 0;
+    if (closing > kChargeSpeed && distance < nearestIncoming)
+      nearestIncoming = distance, incoming = opponent;
     const auto* health = opponent->GetComponent<EnemyHealth>();
     const auto* bar =
         health && health->healthbar ? health->healthbar->GetComponent<Image>() : nullptr;
     const float wounded = bar ? 1 - bar->fillAmount() : 0;
-    const float score =
-        distance - (facing < kFacingCosine ? kSideOnBonus : 0) - wounded * kWoundedBonus;
+    const float score = distance - (facing < kFacingCosine ? kSideOnBonus : 0) -
+                        wounded * kWoundedBonus + glm::length(velocity) * kSpeedPenalty;
     if (score < bestScore) bestScore = score, best = opponent;
   }
+  // A charge lands whatever the bot does; met nose first at speed, it harms the charger too.
+  if (incoming) return {incoming, Pace::kCharge};
   return best ? Goal{best, bestScore < kChargeDistance ? Pace::kCharge : Pace::kSteady} : Goal{};
 }
 
@@ -222,10 +244,12 @@ void LevelBot::Replan(const Vector3& from, float speed) {
   path_.clear();
   if (!goal_.target) return;
   Vector3 to = goal_.target->transform().position();
-  if (goal_.target->CompareTag("Enemy")) {
-    // Aimed where the opponent will be by the time the bot gets there.
+  const Vector3 theirs = VelocityOf(*goal_.target);
+  // Aimed where the opponent will be by the time the bot gets there, unless it is closing in:
+  // leading a chaser from behind would aim the bot away from it.
+  if (goal_.target->CompareTag("Enemy") && glm::dot(theirs, from - to) <= 0) {
     const float closing = std::max(speed, kSlowestClosing);
-    to += VelocityOf(*goal_.target) * std::min(FlatDistance(from, to) / closing, kMostLead);
+    to += theirs * std::min(FlatDistance(from, to) / closing, kMostLead);
   }
   path_ = grid_.Path(from, to);
   if (!path_.empty()) return;
@@ -237,6 +261,37 @@ void LevelBot::Replan(const Vector3& from, float speed) {
     return;
   }
   path_ = {to};
+}
+
+Vector3 LevelBot::OpenGround(const Vector3& at) const {
+  const std::vector<GameObject*> opponents = StandingOpponents();
+  Vector3 best = grid_.centre();
+  float farthest = -1;
+  for (int line = 0; line < kBreakAwayLines; ++line) {
+    const float angle = 2 * glm::pi<float>() * static_cast<float>(line) / kBreakAwayLines;
+    const Vector3 way(std::sin(angle), 0, std::cos(angle));
+    const Vector3 end = at + way * kBreakAway;
+    bool clear = grid_.Covers(end, 0);
+    for (float share = 0.25f; clear && share <= 1; share += 0.25f)
+      clear = !grid_.Blocked(at + way * (kBreakAway * share));
+    if (!clear) continue;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (GameObject* opponent : opponents)
+      nearest = std::min(nearest, FlatDistance(end, opponent->transform().position()));
+    if (nearest > farthest) farthest = nearest, best = end;
+  }
+  return best;
+}
+
+bool LevelBot::Circling(const Transform& car, float dt) {
+  const Vector3 gap = goal_.target->transform().position() - car.position();
+  const float offNose =
+      std::fabs(std::atan2(glm::dot(gap, car.right()), glm::dot(gap, car.forward())));
+  const bool beside = FlatDistance(gap, Vector3(0.0f)) < kAlongside && offNose > kBesideAngle;
+  besideFor_ = beside ? besideFor_ + dt : 0;
+  if (besideFor_ < kMostBeside) return false;
+  besideFor_ = 0;
+  return true;
 }
 
 bool LevelBot::HeldInPlace(const Vector3& at, float dt) {
@@ -298,10 +353,13 @@ void LevelBot::Frame(float dt) {
     givenUp_.push_back(goal_.target);
     goal_.target = nullptr;
   }
-  if (hunting && heldInPlace) {
+  const bool jammed = hunting && heldInPlace;
+  if (jammed || (hunting && Circling(car->transform(), dt))) {
     escapeFor_ = kEscapeTime;
-    escape_ = grid_.Path(at, grid_.centre());
-    if (escape_.empty()) escape_ = {grid_.centre()};
+    if (jammed) driver_.BackOut();
+    const Vector3 open = OpenGround(at);
+    escape_ = grid_.Path(at, open);
+    if (escape_.empty()) escape_ = {open};
   }
   if (escapeFor_ > 0) {
     escapeFor_ -= dt;

@@ -32,6 +32,10 @@ class LevelBot {
   void Replan(const Vector3& from, float speed);
   // Whether the bot has stayed in one spot through a fight, and so should break away.
   bool HeldInPlace(const Vector3& at, float dt);
+  // Whether the hunted opponent has stayed close beside the car, out of reach of its nose.
+  bool Circling(const Transform& car, float dt);
+  // Where to break away to from `at`: clear ground a short drive off, away from the opponents.
+  Vector3 OpenGround(const Vector3& at) const;
   void PressReset();
 
   NavGrid grid_;
@@ -43,6 +47,7 @@ class LevelBot {
   float onGoalFor_ = 0;
   Vector3 anchor_{0.0f};  // where the bot last got going from
   float inPlaceFor_ = 0;
+  float besideFor_ = 0;
   std::vector<Vector3> escape_;
   float escapeFor_ = 0;
   std::vector<Ref<GameObject>> givenUp_;  // pickups the bot could not reach
