@@ -42,6 +42,9 @@ constexpr float kSideOnBonus = 25.0f;
 constexpr float kFacingCosine = 0.5f;
 // A wounded opponent is the quicker knock-out: full loss of health counts as this many metres.
 constexpr float kWoundedBonus = 30.0f;
+// The prey already chased counts as this many metres nearer, so the bot does not dither between
+// two.
+constexpr float kStaying = 10.0f;
 // Nitro is kept for the last run at an opponent, when it is this near.
 constexpr float kChargeDistance = 70.0f;
 constexpr float kAlongside = 12.0f;
@@ -56,6 +59,12 @@ constexpr float kSwerveDistance = 20.0f;
 constexpr float kProgressRadius = 6.0f;
 constexpr float kMostInPlace = 5.0f;
 constexpr float kEscapeTime = 3.0f;
+// A ram hurts as it lands; pushing on does nothing. After this long against its prey the bot
+// backs away for a run-up, until it is this far off or the time is up.
+constexpr float kContact = 5.5f;
+constexpr float kMostPush = 0.5f;
+constexpr float kRunUp = 18.0f;
+constexpr float kBackOffTime = 3.0f;
 constexpr float kMostLead = 1.0f;        // seconds of an opponent's motion aimed ahead of it
 constexpr float kSlowestClosing = 8.0f;  // m/s assumed when judging the lead
 
@@ -164,8 +173,8 @@ LevelBot::Goal LevelBot::Hunt(const Vector3& from) const {
     const auto* bar =
         health && health->healthbar ? health->healthbar->GetComponent<Image>() : nullptr;
     const float wounded = bar ? 1 - bar->fillAmount() : 0;
-    const float score =
-        distance - (facing < kFacingCosine ? kSideOnBonus : 0) - wounded * kWoundedBonus;
+    const float score = distance - (facing < kFacingCosine ? kSideOnBonus : 0) -
+                        wounded * kWoundedBonus - (opponent == goal_.target.Get() ? kStaying : 0);
     if (score < bestScore) bestScore = score, best = opponent;
   }
   return best ? Goal{best, bestScore < kChargeDistance ? Pace::kCharge : Pace::kSteady} : Goal{};
@@ -176,9 +185,9 @@ LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& fro
   const std::vector<GameObject*> finishes =
       FinishEndsTheLevel(level) ? Tagged("FinishLine") : std::vector<GameObject*>();
   // In a fight, an opponent alongside rams on whatever the bot was after; the only answer is to
-  // ram back.
+  // ram back, unless the bot is too hurt to last and a heart would mend it.
   if (Goal prey = Hunt(from);
-      finishes.empty() && prey.target &&
+      finishes.empty() && health >= kLowHealth && prey.target &&
       FlatDistance(from, prey.target->transform().position()) < kAlongside) {
     return prey;
   }
@@ -243,6 +252,19 @@ bool LevelBot::HeldInPlace(const Vector3& at, float dt) {
   return true;
 }
 
+bool LevelBot::BackingOff(const Vector3& at, float dt) {
+  const float gap = FlatDistance(at, goal_.target->transform().position());
+  if (backingOffFor_ > 0) {
+    backingOffFor_ = gap > kRunUp ? 0 : backingOffFor_ - dt;
+    return backingOffFor_ > 0;
+  }
+  againstPreyFor_ = gap < kContact ? againstPreyFor_ + dt : 0;
+  if (againstPreyFor_ < kMostPush) return false;
+  againstPreyFor_ = 0;
+  backingOffFor_ = kBackOffTime;
+  return true;
+}
+
 void LevelBot::PressReset() {
   // The same button a player presses when the car is stuck.
   if (GameObject* reset = GameObject::Find("ResetButton")) {
@@ -295,6 +317,10 @@ void LevelBot::Frame(float dt) {
     return;
   }
 
+  if (hunting && BackingOff(at, dt)) {
+    driver_.BackAway(*buttons, *car, goal_.target->transform().position());
+    return;
+  }
   if (const auto swerve = hunting ? Swerve(at, VelocityOf(*level->vehicleObj)) : std::nullopt) {
     // A swerve into a wall is worse than the hit, and a wall is on the way on one side or both.
     for (const Vector3 side : {*swerve, -*swerve}) {

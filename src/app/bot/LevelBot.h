@@ -32,6 +32,8 @@ class LevelBot {
   void Replan(const Vector3& from, float speed);
   // Whether the bot has stayed in one spot through a fight, and so should break away.
   bool HeldInPlace(const Vector3& at, float dt);
+  // Whether the bot should be backing away from its prey for another run at it.
+  bool BackingOff(const Vector3& at, float dt);
   void PressReset();
 
   NavGrid grid_;
@@ -45,6 +47,8 @@ class LevelBot {
   float inPlaceFor_ = 0;
   std::vector<Vector3> escape_;
   float escapeFor_ = 0;
+  float againstPreyFor_ = 0;
+  float backingOffFor_ = 0;
   std::vector<Ref<GameObject>> givenUp_;  // pickups the bot could not reach
 };
 
