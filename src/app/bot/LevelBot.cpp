@@ -192,7 +192,10 @@ LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& fro
     return prey;
   }
   GameObject* finish = Nearest(finishes, from);
-  if (GameObject* heart = Nearest(Tagged("Health"), from); heart && !GivenUp(heart)) {
+  // A heart given up on (the bot was pinned on the way) leaves the others worth the drive.
+  std::vector<GameObject*> hearts = Tagged("Health");
+  std::erase_if(hearts, [&](const GameObject* heart) { return GivenUp(heart); });
+  if (GameObject* heart = Nearest(hearts, from)) {
     const float toHeart = FlatDistance(from, heart->transform().position());
     // A finish nearer than the heart ends the level before the health matters.
     const bool finishFirst = finish && FlatDistance(from, finish->transform().position()) < toHeart;
