@@ -320,6 +320,8 @@ void LevelBot::Frame(float dt) {
     return;
   }
 
+  // A run-up begun at one prey means nothing after a detour for a heart.
+  if (!hunting) backingOffFor_ = againstPreyFor_ = 0;
   if (hunting && BackingOff(at, dt)) {
     driver_.BackAway(*buttons, *car, goal_.target->transform().position());
     return;
