@@ -46,6 +46,15 @@ void BotDriver::BackOut() {
   if (backSteer_ == 0) backSteer_ = 1;
 }
 
+void BotDriver::BackAway(DriveButtons& buttons, const VehicleController& car, const Vector3& from) {
+  const Transform& body = car.transform();
+  const Vector3 toIt = Flat(from - body.position());
+  const float across = glm::dot(toIt, Flat(body.right()));
+  // Reversing, the nose swings the opposite way to the wheels.
+  Hold(buttons, false, true, across > 0 ? -1.0f : 1.0f, false);
+  stillFor_ = 0;
+}
+
 bool BotDriver::Drive(DriveButtons& buttons, const VehicleController& car,
                       const std::vector<Vector3>& path, Pace pace, float dt) {
   const Transform& body = car.transform();

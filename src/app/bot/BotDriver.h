@@ -22,6 +22,9 @@ class BotDriver {
   bool Drive(DriveButtons& buttons, const VehicleController& car, const std::vector<Vector3>& path,
              Pace pace, float dt);
   void Release(DriveButtons& buttons);
+  // One frame of reversing away from `from` with the wheels turned so the nose swings to face it,
+  // for a run-up at something just hit.
+  void BackAway(DriveButtons& buttons, const VehicleController& car, const Vector3& from);
   // Drops a back-out under way, when something matters more than getting unstuck.
   void StopBackingOut() { backingFor_ = 0; }
   // Reverses for a while before driving on, as out of a wall the car is pinned against.

@@ -45,6 +45,9 @@ constexpr float kFacingCosine = 0.5f;
 constexpr float kSpeedPenalty = 5.0f;
 // A wounded opponent is the quicker knock-out: full loss of health counts as this many metres.
 constexpr float kWoundedBonus = 30.0f;
+// The prey already chased counts as this many metres nearer, so the bot does not dither between
+// two.
+constexpr float kStaying = 10.0f;
 // Nitro is kept for the last run at an opponent, when it is this near.
 constexpr float kChargeDistance = 70.0f;
 constexpr float kAlongside = 12.0f;
@@ -66,6 +69,12 @@ constexpr float kMostBeside = 3.0f;   // seconds
 // It breaks away this far, along the clear line that ends farthest from the opponents.
 constexpr float kBreakAway = 30.0f;
 constexpr int kBreakAwayLines = 16;
+// A ram hurts as it lands; pushing on does nothing. After this long against its prey the bot
+// backs away for a run-up, until it is this far off or the time is up.
+constexpr float kContact = 5.5f;
+constexpr float kMostPush = 0.5f;
+constexpr float kRunUp = 18.0f;
+constexpr float kBackOffTime = 3.0f;
 constexpr float kMostLead = 1.0f;        // seconds of an opponent's motion aimed ahead of it
 constexpr float kSlowestClosing = 8.0f;  // m/s assumed when judging the lead
 
@@ -185,7 +194,8 @@ LevelBot::Goal LevelBot::Hunt(const Vector3& from) const {
         health && health->healthbar ? health->healthbar->GetComponent<Image>() : nullptr;
     const float wounded = bar ? 1 - bar->fillAmount() : 0;
     const float score = distance - (facing < kFacingCosine ? kSideOnBonus : 0) -
-                        wounded * kWoundedBonus + glm::length(velocity) * kSpeedPenalty;
+                        wounded * kWoundedBonus + glm::length(velocity) * kSpeedPenalty -
+                        (opponent == goal_.target.Get() ? kStaying : 0);
     if (score < bestScore) bestScore = score, best = opponent;
   }
   // A charge lands whatever the bot does; met nose first at speed, it harms the charger too.
@@ -198,14 +208,17 @@ LevelBot::Goal LevelBot::ChooseGoal(const GameManager& level, const Vector3& fro
   const std::vector<GameObject*> finishes =
       FinishEndsTheLevel(level) ? Tagged("FinishLine") : std::vector<GameObject*>();
   // In a fight, an opponent alongside rams on whatever the bot was after; the only answer is to
-  // ram back.
+  // ram back, unless the bot is too hurt to last and a heart would mend it.
   if (Goal prey = Hunt(from);
-      finishes.empty() && prey.target &&
+      finishes.empty() && health >= kLowHealth && prey.target &&
       FlatDistance(from, prey.target->transform().position()) < kAlongside) {
     return prey;
   }
   GameObject* finish = Nearest(finishes, from);
-  if (GameObject* heart = Nearest(Tagged("Health"), from); heart && !GivenUp(heart)) {
+  // A heart given up on (the bot was pinned on the way) leaves the others worth the drive.
+  std::vector<GameObject*> hearts = Tagged("Health");
+  std::erase_if(hearts, [&](const GameObject* heart) { return GivenUp(heart); });
+  if (GameObject* heart = Nearest(hearts, from)) {
     const float toHeart = FlatDistance(from, heart->transform().position());
     // A finish nearer than the heart ends the level before the health matters.
     const bool finishFirst = finish && FlatDistance(from, finish->transform().position()) < toHeart;
@@ -306,6 +319,19 @@ bool LevelBot::HeldInPlace(const Vector3& at, float dt) {
   return true;
 }
 
+bool LevelBot::BackingOff(const Vector3& at, float dt) {
+  const float gap = FlatDistance(at, goal_.target->transform().position());
+  if (backingOffFor_ > 0) {
+    backingOffFor_ = gap > kRunUp ? 0 : backingOffFor_ - dt;
+    return backingOffFor_ > 0;
+  }
+  againstPreyFor_ = gap < kContact ? againstPreyFor_ + dt : 0;
+  if (againstPreyFor_ < kMostPush) return false;
+  againstPreyFor_ = 0;
+  backingOffFor_ = kBackOffTime;
+  return true;
+}
+
 void LevelBot::PressReset() {
   // The same button a player presses when the car is stuck.
   if (GameObject* reset = GameObject::Find("ResetButton")) {
@@ -367,6 +393,12 @@ void LevelBot::Frame(float dt) {
     return;
   }
 
+  // A run-up begun at one prey means nothing after a detour for a heart.
+  if (!hunting) backingOffFor_ = againstPreyFor_ = 0;
+  if (hunting && BackingOff(at, dt)) {
+    driver_.BackAway(*buttons, *car, goal_.target->transform().position());
+    return;
+  }
   if (const auto swerve = hunting ? Swerve(at, VelocityOf(*level->vehicleObj)) : std::nullopt) {
     // A swerve into a wall is worse than the hit, and a wall is on the way on one side or both.
     for (const Vector3 side : {*swerve, -*swerve}) {

@@ -36,6 +36,8 @@ class LevelBot {
   bool Circling(const Transform& car, float dt);
   // Where to break away to from `at`: clear ground a short drive off, away from the opponents.
   Vector3 OpenGround(const Vector3& at) const;
+  // Whether the bot should be backing away from its prey for another run at it.
+  bool BackingOff(const Vector3& at, float dt);
   void PressReset();
 
   NavGrid grid_;
@@ -50,6 +52,8 @@ class LevelBot {
   float besideFor_ = 0;
   std::vector<Vector3> escape_;
   float escapeFor_ = 0;
+  float againstPreyFor_ = 0;
+  float backingOffFor_ = 0;
   std::vector<Ref<GameObject>> givenUp_;  // pickups the bot could not reach
 };
 
