@@ -194,12 +194,13 @@ LevelBot::Goal LevelBot::Hunt(const Vector3& from) const {
         health && health->healthbar ? health->healthbar->GetComponent<Image>() : nullptr;
     const float wounded = bar ? 1 - bar->fillAmount() : 0;
     const float score = distance - (facing < kFacingCosine ? kSideOnBonus : 0) -
-                        wounded * kWoundedBonus + glm::length(velocity) * kSpeedPenalty -
+                        wounded * kWoundedBonus +
+                        (roaming_ ? glm::length(velocity) * kSpeedPenalty : 0) -
                         (opponent == goal_.target.Get() ? kStaying : 0);
     if (score < bestScore) bestScore = score, best = opponent;
   }
   // A charge lands whatever the bot does; met nose first at speed, it harms the charger too.
-  if (incoming) return {incoming, Pace::kCharge};
+  if (incoming && roaming_) return {incoming, Pace::kCharge};
   return best ? Goal{best, bestScore < kChargeDistance ? Pace::kCharge : Pace::kSteady} : Goal{};
 }
 
@@ -350,6 +351,7 @@ void LevelBot::Frame(float dt) {
     return;
   }
   const Vector3 at = car->transform().position();
+  roaming_ = !FinishEndsTheLevel(*level);
   sinceSurvey_ += dt;
   const bool goalOutside =
       goal_.target && !grid_.Covers(goal_.target->transform().position(), kSurveyEdge);
@@ -380,7 +382,7 @@ void LevelBot::Frame(float dt) {
     goal_.target = nullptr;
   }
   const bool jammed = hunting && heldInPlace;
-  if (jammed || (hunting && Circling(car->transform(), dt))) {
+  if (jammed || (hunting && roaming_ && Circling(car->transform(), dt))) {
     escapeFor_ = kEscapeTime;
     if (jammed) driver_.BackOut();
     const Vector3 open = OpenGround(at);

@@ -40,6 +40,8 @@ class LevelBot {
   bool BackingOff(const Vector3& at, float dt);
   void PressReset();
 
+  // Free roam's endless fights are picked and broken off its own way; an arena's are to be won.
+  bool roaming_ = false;
   NavGrid grid_;
   BotDriver driver_;
   std::vector<Vector3> path_;
