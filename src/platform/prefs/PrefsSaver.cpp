@@ -12,11 +12,12 @@ namespace {
 
 // A failed durability point is tried again this often until it succeeds or the game asks anew.
 constexpr auto kRetryInterval = std::chrono::seconds(1);
-// A read on another connection holds back the end of the log for a moment; only a reader that
-// lingers past this is a failure worth telling.
+// A read or a checkpoint on another connection holds back the end of the log for a moment; only
+// one that lingers past this is a failure worth telling.
 constexpr auto kReaderPatience = std::chrono::seconds(1);
 constexpr auto kReaderPoll = std::chrono::milliseconds(10);
 constexpr const char* kStillRead = "its log is still being read";
+constexpr const char* kLocked = "another connection holds it";
 
 }  // namespace
 
@@ -92,7 +93,8 @@ std::string PrefsSaver::MakeDurableOnceReadersLetGo() {
   const auto giveUp = std::chrono::steady_clock::now() + kReaderPatience;
   for (;;) {
     std::string failed = MakeDurable();
-    if (failed != kStillRead || std::chrono::steady_clock::now() >= giveUp) return failed;
+    const bool heldBack = failed == kStillRead || failed == kLocked;
+    if (!heldBack || std::chrono::steady_clock::now() >= giveUp) return failed;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       if (stopping_) return failed;
@@ -122,6 +124,7 @@ std::string PrefsSaver::MakeDurable() {
   int copiedFrames = 0;
   const int done =
       sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+  if ((done & 0xff) == SQLITE_BUSY) return kLocked;
   if (done != SQLITE_OK) return sqlite3_errmsg(db_);
   if (logFrames < 0) return "its log is not a write-ahead log";
   if (copiedFrames < logFrames) return kStillRead;

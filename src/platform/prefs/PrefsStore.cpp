@@ -14,6 +14,9 @@ namespace ringroad {
 namespace {
 
 constexpr auto kRetryInterval = std::chrono::seconds(1);
+// The saver's checkpoint, or a loaded machine's scheduler, can hold the file past the short busy
+// wait; only a lock that lingers past this is a failure worth telling the player.
+constexpr auto kLockPatience = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -101,7 +104,11 @@ void PrefsStore::Checkpoint() {
 void PrefsStore::Retry() {
   if (path_.empty()) return;
   CheckSaver();
-  if (problem_.empty() || (db_ && unsaved_.empty())) return;
+  if (db_ && unsaved_.empty()) return;
+  if (problem_.empty()) {
+    Flush();
+    return;
+  }
   const auto now = std::chrono::steady_clock::now();
   if (now - lastRetry_ < kRetryInterval) return;
   lastRetry_ = now;
@@ -189,14 +196,21 @@ void PrefsStore::Flush() {
   } catch (const SqliteError& error) {
     if (error.damaged()) {
       Recover(error.what());
-    } else {
+    } else if (!error.busy() || !StillPatientWithLock()) {
       Trouble(error.what());
     }
     return;
   }
+  lockedSince_.reset();
   unsaved_.clear();
   saver_->Request();
   if (!problem_.empty()) CheckSaver();
+}
+
+bool PrefsStore::StillPatientWithLock() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!lockedSince_) lockedSince_ = now;
+  return now - *lockedSince_ < kLockPatience;
 }
 
 // Nothing this run has seen is lost: the fresh file gets every value held in memory.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,7 +45,8 @@ class PrefsStore {
   // Under synchronous=NORMAL a completed checkpoint syncs the log before and the file after the
   // copy, so it already is the durable save.
   void Save() { Checkpoint(); }
-  // Tries again, at most once a second, to save what could not be saved; nearly free otherwise.
+  // Tries again to save what could not be saved: each call while another connection holds the
+  // file for a moment, at most once a second after a failure; nearly free otherwise.
   void Retry();
   // Blocks until everything written so far is durable; false when some of it is not.
   bool WaitUntilDurable();
@@ -61,6 +63,7 @@ class PrefsStore {
   void LoseFile();
   void StartFresh(std::string_view reason);
   void Flush();
+  bool StillPatientWithLock();
   void Recover(std::string_view reason);
   void Trouble(std::string_view reason);
   void CheckSaver();
@@ -77,6 +80,8 @@ class PrefsStore {
   bool troubleLogged_ = false;
   bool recoveryLogged_ = false;
   std::chrono::steady_clock::time_point lastRetry_;
+  // When writes began to meet a lock held by another connection; empty while they do not.
+  std::optional<std::chrono::steady_clock::time_point> lockedSince_;
 };
 
 }  // namespace ringroad

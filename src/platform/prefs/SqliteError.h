@@ -17,6 +17,11 @@ class SqliteError : public std::runtime_error {
     const int primary = code_ & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
   }
+  // Another connection holds the file for the moment; the same call can succeed a little later.
+  bool busy() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  }
 
  private:
   int code_;

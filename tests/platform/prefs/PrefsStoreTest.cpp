@@ -134,23 +134,66 @@ TEST(PrefsStore, AReadThatEndsSoonDoesNotFailTheSave) {
   EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0].text;
 }
 
-TEST(PrefsStore, KeepsWritesThatMeetALockedFileAndWritesThemLater) {
+// Another connection holding the store's write lock, as a checkpoint or a tool would.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &other_);
+    held_ = sqlite3_exec(other_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~HeldLock() { LetGo(); }
+  bool held() const { return held_; }
+  void LetGo() {
+    if (!other_) return;
+    sqlite3_exec(other_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other_);
+    other_ = nullptr;
+  }
+
+ private:
+  sqlite3* other_ = nullptr;
+  bool held_ = false;
+};
+
+TEST(PrefsStore, WritesThatMeetALockForAMomentLandWithoutAWord) {
   TempDir temp;
   {
     PrefsStore store(temp.path());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((temp.path() / "progress.db").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    HeldLock lock(temp.path() / "progress.db");
+    ASSERT_TRUE(lock.held());
+    Log::Clear();
+    store.SetInt("Coins", 10);
+    store.SetInt("Sound", 1);
+    EXPECT_EQ(store.GetInt("Coins"), 10);
+    EXPECT_EQ(store.unsavedCount(), 2u);
+    lock.LetGo();
+    store.Retry();
+    EXPECT_EQ(store.unsavedCount(), 0u);
+    EXPECT_TRUE(store.problem().empty());
+    EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0].text;
+  }
+  PrefsStore reopened(temp.path());
+  EXPECT_EQ(reopened.GetInt("Coins"), 10);
+  EXPECT_EQ(reopened.GetInt("Sound"), 1);
+}
+
+TEST(PrefsStore, KeepsWritesThatMeetALingeringLockAndWritesThemLater) {
+  TempDir temp;
+  {
+    PrefsStore store(temp.path());
+    HeldLock lock(temp.path() / "progress.db");
+    ASSERT_TRUE(lock.held());
     Log::Clear();
 
     store.SetInt("Coins", 10);
     store.SetInt("Sound", 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    store.Retry();
     EXPECT_EQ(store.GetInt("Coins"), 10);
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_NE(Log::Lines()[0].text.find("cannot save progress"), std::string::npos);
 
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    lock.LetGo();
     store.SetInt("LevelNo", 3);
     ASSERT_EQ(Log::Lines().size(), 2u);
     EXPECT_NE(Log::Lines()[1].text.find("again"), std::string::npos);
