@@ -146,7 +146,9 @@ void main() {
     float puffs = smoothstep(0.1, 0.9, sin(around * 11.0 + 3.0 * sin(around * 3.0)));
     float cloud = smoothstep(0.75, 0.98, band) * puffs * smoothstep(0.05, 0.12, up) *
                   (1.0 - smoothstep(0.3, 0.5, up));
-    color = mix(color, vec3(0.96, 0.97, 1.0), 0.6 * cloud);
+    // Lit by the same sky: white by day, a dim blue-grey under a night sky.
+    vec3 cloudColor = min(uHorizon * 1.3 + 0.12, vec3(0.96, 0.97, 1.0));
+    color = mix(color, cloudColor, 0.6 * cloud);
   }
   float hills = 0.03 + 0.018 * sin(around * 3.0 + 1.0) + 0.01 * sin(around * 7.0 + 2.0) +
                 0.005 * sin(around * 19.0 + 0.5);
