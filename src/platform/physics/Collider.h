@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/physics/PlacementWatch.h"
+#include "platform/core/PlacementWatch.h"
 #include "platform/physics/WorldPose.h"
 
 class btCollisionObject;

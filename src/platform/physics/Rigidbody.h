@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/DrawnPose.h"
-#include "platform/physics/PlacementWatch.h"
+#include "platform/core/PlacementWatch.h"
 #include "platform/physics/WorldPose.h"
 
 class btCompoundShape;

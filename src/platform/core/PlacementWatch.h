@@ -8,8 +8,8 @@ namespace ringroad {
 
 // Tells, without composing a world placement, that a transform's placement is the one it had when
 // last noted: the world placement is made of nothing but the local placements up the parent chain,
-// so the same chain, bit for bit, gives the same placement. Most colliders stand still, and this
-// spares them the composition every sync.
+// so the same chain, bit for bit, gives the same placement. Most of a level stands still, and this
+// spares it the composition each time physics or the radar looks.
 class PlacementWatch {
  public:
   // False until noted, and after a change anywhere up the chain (a re-parenting changes it too).
