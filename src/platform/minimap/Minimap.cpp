@@ -224,6 +224,7 @@ void Minimap::DrawPickups(const RadarFrame& frame, float radius) {
   const float shownRange = Bounded(range, kMinRange, kMaxRange);
   const float dot = Bounded(pickupSize, 0, kMaxBlipSize) / 2;
   const std::vector<glm::vec2>& corners = dotCorners_.Of(dot);
+  const PlacementWatch::Round round;
   for (RadarPickup& pickup : pickups_) {
     const GameObject* object = pickup.object.Get();
     if (!object || !object->activeInHierarchy()) continue;

@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/PlacementWatch.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
@@ -122,6 +123,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Sync() {
+  const PlacementWatch::Round round;
   for (Collider* collider : colliders_) {
     if (!collider->placed_ || collider->Outdated()) {
       Unplace(*collider);
@@ -142,6 +144,7 @@ void PhysicsWorld::SyncMoved() {
     Sync();
     return;
   }
+  const PlacementWatch::Round round;
   for (Rigidbody* body : bodies_) SyncPose(*body);
   for (Collider* collider : colliders_) SyncPose(*collider);
 }

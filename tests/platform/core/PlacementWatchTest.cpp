@@ -70,5 +70,24 @@ TEST(PlacementWatch, KnowsNothingUntilNotedOrWhenTheNoteIsNotTrusted) {
   EXPECT_FALSE(watch.Unchanged(chain.wheel));
 }
 
+TEST(PlacementWatch, ARoundSeesWhatMovedBeforeItOpenedForEveryWatchBelowIt) {
+  Chain chain;
+  Transform& spare = GameObject::Create("Spare", &chain.car.gameObject())->transform();
+  PlacementWatch wheel, spareWatch;
+  wheel.Note(chain.wheel);
+  spareWatch.Note(spare);
+  chain.trailer.localPosition.x = 1;
+  {
+    const PlacementWatch::Round round;
+    EXPECT_FALSE(wheel.Unchanged(chain.wheel));
+    EXPECT_FALSE(spareWatch.Unchanged(spare)) << "the trailer was compared once, for both";
+    wheel.Note(chain.wheel);
+    spareWatch.Note(spare);
+  }
+  const PlacementWatch::Round round;
+  EXPECT_TRUE(wheel.Unchanged(chain.wheel));
+  EXPECT_TRUE(spareWatch.Unchanged(spare));
+}
+
 }  // namespace
 }  // namespace ringroad
