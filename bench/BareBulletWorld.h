@@ -3,9 +3,12 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -28,8 +31,9 @@ inline std::vector<VehicleController*> ActiveVehicles(const Engine& engine) {
 
 // A benchmark's baseline: a physics world's bodies, triggers and joints copied into a bare Bullet
 // world that shares their shapes, with a raycast vehicle on each car holding the pedals and
-// steering it had; no engine, no scripts, no AI. It can cast as many rays a step as the game does,
-// fanned out ahead of the cars, with Bullet's own ray test.
+// steering it had; no engine, no scripts, no AI. Each step it finds the pairs that began to touch
+// and can cast as many rays as the game does, fanned out ahead of the cars, with Bullet's own ray
+// test.
 class BareBulletWorld {
  public:
   BareBulletWorld(PhysicsWorld& physics, const std::vector<VehicleController*>& vehicles)
@@ -67,6 +71,7 @@ class BareBulletWorld {
 
   void Step() {
     world_.stepSimulation(Time::kFixedDeltaTime, 0);
+    FindEntries();
     for (owedRays_ += raysPerStep_; owedRays_ >= 1 && !vehicles_.empty(); owedRays_ -= 1) {
       CastRay();
     }
@@ -104,6 +109,14 @@ class BareBulletWorld {
     copy->setAngularVelocity(original.getAngularVelocity());
     copy->setSleepingThresholds(original.getLinearSleepingThreshold(),
                                 original.getAngularSleepingThreshold());
+    // Bodies the game keeps off world gravity, frozen on axes or slippery move as they do there.
+    copy->setFlags(original.getFlags());
+    copy->setGravity(original.getGravity());
+    copy->setLinearFactor(original.getLinearFactor());
+    copy->setAngularFactor(original.getAngularFactor());
+    copy->setFriction(original.getFriction());
+    copy->setRollingFriction(original.getRollingFriction());
+    copy->setRestitution(original.getRestitution());
     copy->forceActivationState(original.getActivationState());
     btRigidBody* body = copy.get();
     Add(world_, *body, original);
@@ -149,6 +162,23 @@ class BareBulletWorld {
     joint->setJointFeedback(feedback_.back().get());
     world_.addConstraint(joint.get(), true);
     joints_.push_back(std::move(joint));
+  }
+
+  // The pairs that began to touch in the step, found from its manifolds as any game on Bullet
+  // finds them for its pickups, triggers and crashes.
+  void FindEntries() {
+    touchingNow_.clear();
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+      const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+      if (manifold.getNumContacts() > 0) {
+        touchingNow_.emplace_back(manifold.getBody0(), manifold.getBody1());
+      }
+    }
+    std::sort(touchingNow_.begin(), touchingNow_.end());
+    entries_.clear();
+    std::set_difference(touchingNow_.begin(), touchingNow_.end(), touching_.begin(),
+                        touching_.end(), std::back_inserter(entries_));
+    std::swap(touching_, touchingNow_);
   }
 
   // The next ray of the next car's fan, from just ahead of its nose.
@@ -210,6 +240,10 @@ class BareBulletWorld {
   std::vector<std::unique_ptr<btRaycastVehicle>> vehicles_;
   std::vector<std::unique_ptr<btJointFeedback>> feedback_;
   std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints_;
+  using Pair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+  std::vector<Pair> touching_;  // sorted
+  std::vector<Pair> touchingNow_;
+  std::vector<Pair> entries_;
   double raysPerStep_ = 0;
   float rayLength_ = 0;
   double owedRays_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -57,10 +58,25 @@ class Transform {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class PlacementWatch;
+
+  // What PlacementWatch last saw of this transform, kept here so that the watches of objects that
+  // share parents compare each parent once a round.
+  struct PlacementSeen {
+    Vector3 position{0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 scale{1.0f};
+    const Transform* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    std::uint64_t stamp = 0;  // 0: never seen
+    std::uint64_t round = 0;  // the round it was last compared in
+  };
+
   void Detach();
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable PlacementSeen placementSeen_;
 };
 
 Quaternion EulerDegrees(const Vector3& degrees);

@@ -50,9 +50,6 @@ VectorShape* AddShape(const std::string& name, GameObject& radar) {
   return MakePart(name, &radar, glm::vec2(0.5f), glm::vec2(0.5f))->AddComponent<VectorShape>();
 }
 
-// Eight corners make a round dot at the few pixels a pickup is drawn at.
-constexpr int kDotCorners = 8;
-constexpr int kRimCorners = 64;
 constexpr float kRimWidth = 2;
 // The arrow is this much longer than a blip is wide, on a dark rim this wide.
 constexpr float kArrowPerBlip = 1.7f;
@@ -215,7 +212,7 @@ void Minimap::DrawLayout(const RadarFrame& frame, float radius) {
     std::vector<glm::vec2> inside = ClipToDisc(placed, radius);
     if (!inside.empty()) shape->paths.push_back({std::move(inside), wallColor});
   }
-  std::vector<glm::vec2> rim = CirclePoints({0, 0}, radius - kRimWidth / 2, kRimCorners);
+  std::vector<glm::vec2> rim = rimCorners_.Of(radius - kRimWidth / 2);
   rim.push_back(rim.front());
   shape->paths.push_back({std::move(rim), rimColor, kRimWidth});
 }
@@ -226,13 +223,23 @@ void Minimap::DrawPickups(const RadarFrame& frame, float radius) {
   shape->paths.clear();
   const float shownRange = Bounded(range, kMinRange, kMaxRange);
   const float dot = Bounded(pickupSize, 0, kMaxBlipSize) / 2;
-  for (const RadarPickup& pickup : pickups_) {
+  const std::vector<glm::vec2>& corners = dotCorners_.Of(dot);
+  const PlacementWatch::Round round;
+  for (RadarPickup& pickup : pickups_) {
     const GameObject* object = pickup.object.Get();
     if (!object || !object->activeInHierarchy()) continue;
-    const glm::vec2 metres = frame.Place(object->transform().position());
+    const Transform& at = object->transform();
+    if (!pickup.placement.Unchanged(at)) {
+      pickup.position = at.position();
+      pickup.placement.Note(at);
+    }
+    const glm::vec2 metres = frame.Place(pickup.position);
     if (glm::length(metres) > shownRange) continue;
-    shape->paths.push_back(
-        {CirclePoints(ToPixels(metres, radius), dot, kDotCorners), pickup.color});
+    const glm::vec2 centre = ToPixels(metres, radius);
+    std::vector<glm::vec2> points;
+    points.reserve(corners.size());
+    for (const glm::vec2 corner : corners) points.push_back(centre + corner);
+    shape->paths.push_back({std::move(points), pickup.color});
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/minimap/RadarFrame.h"
+#include "platform/minimap/RadarGeometry.h"
 #include "platform/minimap/RadarSurvey.h"
 
 namespace ringroad {
@@ -91,6 +92,9 @@ class Minimap : public Component {
   std::vector<Obstacle> obstacles_;
   std::vector<RadarPickup> pickups_;
   int framesToPickupSurvey_ = 0;
+  // Eight corners make a round dot at the few pixels a pickup is drawn at.
+  CircleCorners dotCorners_{8};
+  CircleCorners rimCorners_{64};
   glm::vec2 heading_{0, 1};
 };
 

@@ -62,11 +62,23 @@ std::vector<glm::vec2> ClipToDisc(std::span<const glm::vec2> polygon, float radi
   const bool inside = std::ranges::all_of(
       clipped, [&](glm::vec2 p) { return p.x * p.x + p.y * p.y <= radius * radius; });
   if (inside) return clipped;
-  const std::vector<glm::vec2> disc = CirclePoints({0, 0}, radius, kDiscCorners);
+  static CircleCorners discCorners(kDiscCorners);
+  const std::vector<glm::vec2>& disc = discCorners.Of(radius);
   for (std::size_t i = 0; i < disc.size() && !clipped.empty(); ++i) {
-    clipped = KeepLeftOf(clipped, disc[i], disc[(i + 1) % disc.size()]);
+    const glm::vec2 a = disc[i], b = disc[(i + 1) % disc.size()];
+    // Most of the disc's edges have the whole polygon inside them and would cut nothing off.
+    if (std::ranges::all_of(clipped, [&](glm::vec2 p) { return Cross(a, b, p) >= 0; })) continue;
+    clipped = KeepLeftOf(clipped, a, b);
   }
   return clipped.size() >= 3 ? clipped : std::vector<glm::vec2>();
+}
+
+const std::vector<glm::vec2>& CircleCorners::Of(float radius) {
+  if (radius != radius_) {
+    points_ = CirclePoints({0, 0}, radius, corners_);
+    radius_ = radius;
+  }
+  return points_;
 }
 
 std::vector<glm::vec2> HeadingArrow(float length) {

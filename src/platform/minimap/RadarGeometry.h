@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,19 @@ std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points);
 // The part of a convex polygon inside the disc of `radius` round the origin, so nothing drawn
 // on the radar spills past its edge; empty when none is inside.
 std::vector<glm::vec2> ClipToDisc(std::span<const glm::vec2> polygon, float radius);
+
+// The corners CirclePoints gives round the origin for the radius last asked for: the radar draws
+// the same circles every frame, and working out their sines and cosines was much of its time.
+class CircleCorners {
+ public:
+  explicit CircleCorners(int corners) : corners_(corners) {}
+  const std::vector<glm::vec2>& Of(float radius);
+
+ private:
+  int corners_;
+  float radius_ = std::numeric_limits<float>::quiet_NaN();
+  std::vector<glm::vec2> points_;
+};
 
 // The player's marker: a triangle `length` long pointing up, its centre at the origin.
 std::vector<glm::vec2> HeadingArrow(float length);

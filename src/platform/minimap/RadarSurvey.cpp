@@ -108,9 +108,11 @@ std::vector<RadarPickup> SurveyPickups(std::span<const RadarMark> marks) {
   std::vector<RadarPickup> found;
   if (marks.empty()) return found;
   for (const auto& object : Engine::Instance().objects()) {
-    if (!object->activeInHierarchy()) continue;
+    // The tag first: few objects carry a marked one, and the climb up a deep scene is dearer.
     for (const RadarMark& mark : marks) {
-      if (object->CompareTag(mark.tag)) found.push_back({object.get(), mark.color});
+      if (object->CompareTag(mark.tag) && object->activeInHierarchy()) {
+        found.push_back({object.get(), mark.color});
+      }
     }
   }
   return found;

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/PlacementWatch.h"
 #include "platform/core/Ref.h"
 #include "platform/core/ValueTraits.h"
 
@@ -35,6 +36,9 @@ struct RadarMark {
 struct RadarPickup {
   Ref<GameObject> object;
   glm::vec4 color{1.0f};
+  // Where the object stands, worked out again only once its placement changed.
+  Vector3 position{0.0f};
+  PlacementWatch placement;
 };
 // The active objects of the marks' tags.
 std::vector<RadarPickup> SurveyPickups(std::span<const RadarMark> marks);

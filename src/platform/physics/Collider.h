@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/PlacementWatch.h"
 #include "platform/physics/WorldPose.h"
 
 class btCollisionObject;
@@ -60,7 +61,8 @@ class Collider : public Component {
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;
   Rigidbody* body_ = nullptr;
-  Pose objectPose_;  // where the own object was last put
+  Pose objectPose_;                 // where the own object was last put
+  PlacementWatch objectPoseWatch_;  // when objectPose_ needs working out again
   Vector3 placedCenter_{0.0f};
   bool placedTrigger_ = false;
   bool placed_ = false;

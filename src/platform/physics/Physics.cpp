@@ -29,7 +29,15 @@ bool Selected(const Collider& collider, int layerMask, bool hitTriggers) {
 struct SphereOverlap : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* probe = nullptr;
   int layerMask = Physics::kAllLayers;
+  bool hitStatic = true;
   std::vector<Collider*> found;
+
+  // Passed over before Bullet tests the shapes, which is where a sphere query spends its time.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const bool staticSolid = object->isStaticObject() && object->hasContactResponse();
+    return (hitStatic || !staticSolid) && ContactResultCallback::needsCollision(proxy);
+  }
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                            const btCollisionObjectWrapper* second, int, int) override {
@@ -145,7 +153,8 @@ struct EveryHit : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                              bool hitStatic) {
   PhysicsWorld* world = PhysicsWorld::Current();
   if (!world || radius < 0) return {};
   world->SyncMoved();
@@ -156,6 +165,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
   SphereOverlap overlap;
   overlap.probe = &probe;
   overlap.layerMask = layerMask;
+  overlap.hitStatic = hitStatic;
   world->dynamicsWorld().contactTest(&probe, overlap);
   return overlap.found;
 }

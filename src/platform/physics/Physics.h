@@ -37,9 +37,10 @@ class Physics {
  public:
   static constexpr int kAllLayers = ~0;
 
-  // Every collider whose shape reaches into the ball.
+  // Every collider whose shape reaches into the ball; static solid colliders (walls, ground)
+  // count unless told otherwise, and then cost nothing to pass over.
   static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                              int layerMask = kAllLayers);
+                                              int layerMask = kAllLayers, bool hitStatic = true);
   // The nearest collider along the ray within `maxDistance`; `direction` need not be unit.
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                       RaycastHit& hit, int layerMask = kAllLayers, bool hitTriggers = true);

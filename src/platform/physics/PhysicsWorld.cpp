@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/PlacementWatch.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
@@ -122,6 +123,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Sync() {
+  const PlacementWatch::Round round;
   for (Collider* collider : colliders_) {
     if (!collider->placed_ || collider->Outdated()) {
       Unplace(*collider);
@@ -142,6 +144,7 @@ void PhysicsWorld::SyncMoved() {
     Sync();
     return;
   }
+  const PlacementWatch::Round round;
   for (Rigidbody* body : bodies_) SyncPose(*body);
   for (Collider* collider : colliders_) SyncPose(*collider);
 }
@@ -239,7 +242,8 @@ void PhysicsWorld::Refresh(Rigidbody& body) {
     const Pose pose = WorldPlacement(body.transform()).pose;
     body.body_->setWorldTransform(ToBullet(pose));
     body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
-    body.writtenPose_ = body.previousStepPose_ = pose;
+    body.previousStepPose_ = pose;
+    NoteWritten(body, pose);
   }
   const int group = body.isKinematic ? kKinematic : kDynamic;
   world_->addRigidBody(body.body_.get(), group, MaskOf(group));
@@ -266,6 +270,7 @@ void PhysicsWorld::Place(Collider& collider) {
   collider.CreateObject(owner != nullptr);
   collider.object_->setWorldTransform(ToBullet(pose));
   collider.objectPose_ = pose;
+  collider.objectPoseWatch_.Forget();
   const int group = !collider.isTrigger ? kStatic : owner ? kBodyTrigger : kStaticTrigger;
   AddObject(*world_, *collider.object_, group);
 }
@@ -304,8 +309,12 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::SyncPose(Rigidbody& body) {
+  if (body.writtenPoseWatch_.Unchanged(body.transform())) return;
   const Pose pose = WorldPlacement(body.transform()).pose;
-  if (pose == body.writtenPose_) return;
+  if (pose == body.writtenPose_) {
+    body.writtenPoseWatch_.Note(body.transform());
+    return;
+  }
   // A kinematic body follows its transform; a moved dynamic one is put where it was moved.
   btRigidBody& bullet = *body.body_;
   bullet.setWorldTransform(ToBullet(pose));
@@ -314,16 +323,24 @@ void PhysicsWorld::SyncPose(Rigidbody& body) {
     bullet.activate(true);
   }
   world_->updateSingleAabb(&bullet);
-  body.writtenPose_ = body.previousStepPose_ = pose;
+  body.previousStepPose_ = pose;
+  NoteWritten(body, pose);
 }
 
 void PhysicsWorld::SyncPose(Collider& collider) {
-  if (!collider.object_) return;
+  if (!collider.object_ || collider.objectPoseWatch_.Unchanged(collider.transform())) return;
   const Pose pose = OffsetPose(WorldPlacement(collider.transform()), collider.placedCenter_);
-  if (pose == collider.objectPose_) return;
-  collider.object_->setWorldTransform(ToBullet(pose));
-  world_->updateSingleAabb(collider.object_.get());
-  collider.objectPose_ = pose;
+  if (pose != collider.objectPose_) {
+    collider.object_->setWorldTransform(ToBullet(pose));
+    world_->updateSingleAabb(collider.object_.get());
+    collider.objectPose_ = pose;
+  }
+  collider.objectPoseWatch_.Note(collider.transform(), collider.objectPose_ == pose);
+}
+
+void PhysicsWorld::NoteWritten(Rigidbody& body, const Pose& pose) {
+  body.writtenPose_ = pose;
+  body.writtenPoseWatch_.Note(body.transform(), body.writtenPose_ == pose);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -331,7 +348,7 @@ void PhysicsWorld::WriteBack() {
     body->previousStepPose_ = body->writtenPose_;
     if (!body->inWorld_ || body->applied_.kinematic || !body->body_->isActive()) continue;
     SetWorldPose(body->transform(), FromBullet(body->body_->getWorldTransform()));
-    body->writtenPose_ = WorldPlacement(body->transform()).pose;
+    NoteWritten(*body, WorldPlacement(body->transform()).pose);
   }
 }
 

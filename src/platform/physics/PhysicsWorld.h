@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/WorldPose.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -71,6 +72,8 @@ class PhysicsWorld final : public EngineSystem {
   void SyncBody(Rigidbody& body);
   void SyncPose(Rigidbody& body);
   void SyncPose(Collider& collider);
+  // Keeps the pose a body was last put at or read from, and when it needs working out again.
+  static void NoteWritten(Rigidbody& body, const Pose& pose);
   void WriteBack();
   std::vector<std::pair<Ref<ConfigurableJoint>, float>> BreakJoints();
 

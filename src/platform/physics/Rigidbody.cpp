@@ -71,7 +71,9 @@ void Rigidbody::OnDisable() {
 
 bool Rigidbody::DrawnWorldPose(Vector3& position, Quaternion& rotation) const {
   // A kinematic body is where game code puts it each frame, and so is one moved since the step.
-  if (!inWorld_ || applied_.kinematic || WorldPlacement(transform()).pose != writtenPose_) {
+  if (!inWorld_ || applied_.kinematic) return false;
+  if (!writtenPoseWatch_.Unchanged(transform()) &&
+      WorldPlacement(transform()).pose != writtenPose_) {
     return false;
   }
   const float share = std::clamp(Time::fixedStepFraction, 0.0f, 1.0f);

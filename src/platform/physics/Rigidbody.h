@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/DrawnPose.h"
+#include "platform/core/PlacementWatch.h"
 #include "platform/physics/WorldPose.h"
 
 class btCompoundShape;
@@ -110,8 +111,9 @@ class Rigidbody : public Component, public DrawnPoseSource {
   std::unique_ptr<btCompoundShape> shape_;
   std::unique_ptr<btRigidBody> body_;
   Settings applied_;
-  Pose writtenPose_;       // the pose last taken from or given to the transform
-  Pose previousStepPose_;  // the written pose before the last step
+  Pose writtenPose_;                 // the pose last taken from or given to the transform
+  PlacementWatch writtenPoseWatch_;  // when writtenPose_ needs working out again
+  Pose previousStepPose_;            // the written pose before the last step
   Vector3 stepVelocity_{0.0f};
   bool inWorld_ = false;
   bool reshaped_ = true;  // colliders came or went since the last Configure

@@ -29,8 +29,8 @@ void OccluderFade::Update(const Vector3& eye, const Vector3& target, const Trans
     if (!hit.rigidbody && hit.point.y < followed.position().y) continue;
     MarkOccluding(hit.rigidbody ? hit.rigidbody->gameObject() : hit.collider->gameObject());
   }
-  for (const Collider* near : Physics::OverlapSphere(eye, kAroundEye)) {
-    // A wall the camera was drawn in to stays solid; a moving body or a pickup round it fades.
+  // A wall the camera was drawn in to stays solid; a moving body or a pickup round it fades.
+  for (const Collider* near : Physics::OverlapSphere(eye, kAroundEye, Physics::kAllLayers, false)) {
     if (const Rigidbody* body = near->attachedRigidbody()) {
       if (!body->transform().IsChildOf(followed)) MarkOccluding(body->gameObject());
     } else if (near->isTrigger) {

@@ -220,6 +220,26 @@ TEST(Minimap, MarksTheObjectsOfItsTagsInTheirColoursWhileTheyAreThere) {
   EXPECT_EQ(ShapesOf(*world.minimap, "Pickups").size(), 1u) << "a taken coin goes at once";
 }
 
+TEST(Minimap, DrawsAMarkedObjectWhereItIsNowWhenItOrWhatCarriesItMoves) {
+  MinimapWorld world;
+  world.minimap->marks = {{"Ring1", {1, 0.8f, 0, 1}}};
+  GameObject* shelf = GameObject::Create("Shelf");
+  shelf->transform().localPosition = {10, 0, 20};
+  GameObject* coin = GameObject::Create("Coin", shelf);
+  coin->SetTag("Ring1");
+  coin->transform().localPosition = {0, 1, 20};
+  const auto dotMiddle = [&world] {
+    world.engine.Frame(1.0f / 60);
+    const std::vector<ShapePath>& dots = ShapesOf(*world.minimap, "Pickups");
+    return dots.size() == 1 ? Middle(dots[0]) : glm::vec2(1e9f);
+  };
+  EXPECT_NEAR(dotMiddle().y, 20, 1e-3f);
+  coin->transform().localPosition.z = 30;
+  EXPECT_NEAR(dotMiddle().y, 30, 1e-3f) << "the coin moved";
+  shelf->transform().localPosition.x = 15;
+  EXPECT_NEAR(dotMiddle().x, 5, 1e-3f) << "what carries it moved";
+}
+
 TEST(Minimap, WithNothingToFollowItDrawsNothing) {
   MinimapWorld world;
   world.Vehicle("Other", {10, 0, 30});

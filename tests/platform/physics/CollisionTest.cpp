@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "platform/physics/Physics.h"
 
@@ -58,6 +62,25 @@ TEST_F(CollisionTest, QueriesNameThePartOfABodyTheyMeet) {
   const std::vector<Collider*> found = Physics::OverlapSphere(Vector3(0, 0, -1.5f), 0.2f);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0]->tag(), "Player");
+}
+
+TEST_F(CollisionTest, ASphereQueryToldToPassOverStaticSolidsStillFindsBodiesAndTriggers) {
+  GameObject* crate = Object("Crate", Vector3(-1, 0, 0));
+  AddBody(crate);
+  AddBox(crate, Vector3(1));
+  AddBox(Object("Wall", Vector3(1, 0, 0)), Vector3(1));
+  AddBox(Object("Coin", Vector3(0, 1, 0)), Vector3(1), true);
+  Step();
+  const auto names = [](const std::vector<Collider*>& found) {
+    std::vector<std::string> named;
+    for (const Collider* collider : found) named.push_back(collider->gameObject().name());
+    std::ranges::sort(named);
+    return named;
+  };
+  EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0.0f), 1)),
+            (std::vector<std::string>{"Coin", "Crate", "Wall"}));
+  EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0.0f), 1, Physics::kAllLayers, false)),
+            (std::vector<std::string>{"Coin", "Crate"}));
 }
 
 }  // namespace
