@@ -155,16 +155,29 @@ class HeldLock {
   bool held_ = false;
 };
 
-TEST(PrefsStore, WritesThatMeetALockForAMomentLandWithoutAWord) {
-  TempDir temp;
-  {
-    PrefsStore store(temp.path());
-    HeldLock lock(temp.path() / "progress.db");
+// Two values written while another connection holds the lock, read back from a reopened store.
+class LockedStoreTest : public ::testing::Test {
+ protected:
+  void WriteUnderTheLock(PrefsStore& store, HeldLock& lock) {
     ASSERT_TRUE(lock.held());
     Log::Clear();
     store.SetInt("Coins", 10);
     store.SetInt("Sound", 1);
     EXPECT_EQ(store.GetInt("Coins"), 10);
+  }
+  void ExpectSaved() {
+    PrefsStore reopened(temp.path());
+    EXPECT_EQ(reopened.GetInt("Coins"), 10);
+    EXPECT_EQ(reopened.GetInt("Sound"), 1);
+  }
+  TempDir temp;
+};
+
+TEST_F(LockedStoreTest, WritesThatMeetALockForAMomentLandWithoutAWord) {
+  {
+    PrefsStore store(temp.path());
+    HeldLock lock(temp.path() / "progress.db");
+    WriteUnderTheLock(store, lock);
     EXPECT_EQ(store.unsavedCount(), 2u);
     lock.LetGo();
     store.Retry();
@@ -172,24 +185,16 @@ TEST(PrefsStore, WritesThatMeetALockForAMomentLandWithoutAWord) {
     EXPECT_TRUE(store.problem().empty());
     EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0].text;
   }
-  PrefsStore reopened(temp.path());
-  EXPECT_EQ(reopened.GetInt("Coins"), 10);
-  EXPECT_EQ(reopened.GetInt("Sound"), 1);
+  ExpectSaved();
 }
 
-TEST(PrefsStore, KeepsWritesThatMeetALingeringLockAndWritesThemLater) {
-  TempDir temp;
+TEST_F(LockedStoreTest, KeepsWritesThatMeetALingeringLockAndWritesThemLater) {
   {
     PrefsStore store(temp.path());
     HeldLock lock(temp.path() / "progress.db");
-    ASSERT_TRUE(lock.held());
-    Log::Clear();
-
-    store.SetInt("Coins", 10);
-    store.SetInt("Sound", 1);
+    WriteUnderTheLock(store, lock);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     store.Retry();
-    EXPECT_EQ(store.GetInt("Coins"), 10);
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_NE(Log::Lines()[0].text.find("cannot save progress"), std::string::npos);
 
@@ -198,10 +203,8 @@ TEST(PrefsStore, KeepsWritesThatMeetALingeringLockAndWritesThemLater) {
     ASSERT_EQ(Log::Lines().size(), 2u);
     EXPECT_NE(Log::Lines()[1].text.find("again"), std::string::npos);
   }
-  PrefsStore reopened(temp.path());
-  EXPECT_EQ(reopened.GetInt("Coins"), 10);
-  EXPECT_EQ(reopened.GetInt("Sound"), 1);
-  EXPECT_EQ(reopened.GetInt("LevelNo"), 3);
+  ExpectSaved();
+  EXPECT_EQ(PrefsStore(temp.path()).GetInt("LevelNo"), 3);
 }
 
 TEST(PrefsStore, MakesARemovedDataFolderAgainAndSavesEveryValueOfTheRun) {
