@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kReplanEvery = 0.25f;  // seconds
 constexpr float kGiveUpAfter = 20.0f;
+constexpr float kHeartRetry = 15.0f;  // seconds before a heart given up on is tried again
 // A pickup is worth a detour of this many metres off the way to the finish while time allows.
 constexpr float kDetour = 45.0f;
 constexpr float kDetourUnderFire = 8.0f;
@@ -169,8 +170,18 @@ void LevelBot::Survey(const GameManager& level, const Vector3& from) {
 }
 
 bool LevelBot::GivenUp(const GameObject* object) const {
-  return std::any_of(givenUp_.begin(), givenUp_.end(),
-                     [&](const Ref<GameObject>& g) { return g.Get() == object; });
+  return std::any_of(givenUp_.begin(), givenUp_.end(), [&](const Abandoned& given) {
+    return given.pickup.Get() == object && clock_ < given.until;
+  });
+}
+
+void LevelBot::GiveUpGoal() {
+  // A heart comes back and the fight moves on, so one the bot was held short of is worth another
+  // try later; a coin or a ring stays where it could not be reached.
+  const bool heart = goal_.target->CompareTag("Health");
+  givenUp_.push_back(
+      {goal_.target, heart ? clock_ + kHeartRetry : std::numeric_limits<float>::infinity()});
+  goal_.target = nullptr;
 }
 
 LevelBot::Goal LevelBot::Hunt(const Vector3& from) const {
@@ -270,8 +281,7 @@ void LevelBot::Replan(const Vector3& from, float speed) {
   // A pickup no way reaches lies beside a hurdle or out of reach: heading straight for it would
   // only end the run.
   if (!goal_.target->CompareTag("FinishLine") && !goal_.target->CompareTag("Enemy")) {
-    givenUp_.push_back(goal_.target);
-    goal_.target = nullptr;
+    GiveUpGoal();
     return;
   }
   path_ = {to};
@@ -361,11 +371,11 @@ void LevelBot::Frame(float dt) {
   }
   sinceReplan_ += dt;
   onGoalFor_ += dt;
+  clock_ += dt;
   if (goal_.target && !goal_.target->activeInHierarchy()) goal_.target = nullptr;
   if (goal_.target && onGoalFor_ > kGiveUpAfter && !goal_.target->CompareTag("FinishLine") &&
       !goal_.target->CompareTag("Enemy")) {
-    givenUp_.push_back(goal_.target);
-    goal_.target = nullptr;
+    GiveUpGoal();
   }
   if (sinceReplan_ >= kReplanEvery || !goal_.target) {
     sinceReplan_ = 0;
@@ -375,13 +385,15 @@ void LevelBot::Frame(float dt) {
     Replan(at, std::fabs(car->forwardSpeed()) / 3.6f);
   }
   const bool hunting = goal_.target && goal_.target->CompareTag("Enemy");
+  // On the way to a heart with opponents about, what holds the car is them.
+  const bool fighting = hunting || (goal_.target && goal_.target->CompareTag("Health") &&
+                                    !StandingOpponents().empty());
   const bool heldInPlace = HeldInPlace(at, dt);
-  if (heldInPlace && !hunting && goal_.target && !goal_.target->CompareTag("FinishLine")) {
+  if (heldInPlace && !fighting && goal_.target && !goal_.target->CompareTag("FinishLine")) {
     // Whatever holds the car short of a pickup, another try at it would hold it there again.
-    givenUp_.push_back(goal_.target);
-    goal_.target = nullptr;
+    GiveUpGoal();
   }
-  const bool jammed = hunting && heldInPlace;
+  const bool jammed = fighting && heldInPlace;
   if (jammed || (hunting && roaming_ && Circling(car->transform(), dt))) {
     escapeFor_ = kEscapeTime;
     if (jammed) driver_.BackOut();
