@@ -79,6 +79,15 @@ constexpr float kBackOffTime = 3.0f;
 constexpr float kMostLead = 1.0f;        // seconds of an opponent's motion aimed ahead of it
 constexpr float kSlowestClosing = 8.0f;  // m/s assumed when judging the lead
 
+// The way the car came is kept at points this far apart, this many of them; a place that held it
+// fast is kept clear of by this many metres, and it backs out of one for at most this long.
+constexpr float kTrailStep = 2.0f;
+constexpr std::size_t kTrailPoints = 12;
+constexpr float kDeadEndRadius = 4.0f;
+constexpr float kMostRetrace = 5.0f;
+constexpr float kRetraceAim = 4.0f;  // metres along the way back the tail is aimed at
+constexpr float kRetraced = 1.5f;    // metres from the way's end that count as out
+
 const char* const kPickups[] = {"BigRing", "Ring", "Ring1"};
 
 float FlatDistance(const Vector3& a, const Vector3& b) {
@@ -96,6 +105,13 @@ std::vector<GameObject*> StandingOpponents() {
     if (health && !health->once) standing.push_back(opponent);
   }
   return standing;
+}
+
+float FlatDistanceToNearest(const std::vector<GameObject*>& objects, const Vector3& from) {
+  float nearest = std::numeric_limits<float>::infinity();
+  for (GameObject* object : objects)
+    nearest = std::min(nearest, FlatDistance(object->transform().position(), from));
+  return nearest;
 }
 
 GameObject* Nearest(const std::vector<GameObject*>& objects, const Vector3& from) {
@@ -166,6 +182,7 @@ void LevelBot::Survey(const GameManager& level, const Vector3& from) {
   }
   grid_.Build(from, std::min(reach, kLargestSurvey),
               FinishEndsTheLevel(level) ? nullptr : "FinishLine");
+  for (const Vector3& deadEnd : deadEnds_) grid_.Close(deadEnd, kDeadEndRadius);
   sinceSurvey_ = 0;
 }
 
@@ -299,9 +316,7 @@ Vector3 LevelBot::OpenGround(const Vector3& at) const {
     for (float share = 0.25f; clear && share <= 1; share += 0.25f)
       clear = !grid_.Blocked(at + way * (kBreakAway * share));
     if (!clear) continue;
-    float nearest = std::numeric_limits<float>::infinity();
-    for (GameObject* opponent : opponents)
-      nearest = std::min(nearest, FlatDistance(end, opponent->transform().position()));
+    const float nearest = FlatDistanceToNearest(opponents, end);
     if (nearest > farthest) farthest = nearest, best = end;
   }
   return best;
@@ -340,6 +355,36 @@ bool LevelBot::BackingOff(const Vector3& at, float dt) {
   if (againstPreyFor_ < kMostPush) return false;
   againstPreyFor_ = 0;
   backingOffFor_ = kBackOffTime;
+  return true;
+}
+
+void LevelBot::Lay(const Vector3& at) {
+  if (!trail_.empty() && FlatDistance(trail_.back(), at) < kTrailStep) return;
+  trail_.push_back(at);
+  if (trail_.size() > kTrailPoints) trail_.erase(trail_.begin());
+}
+
+void LevelBot::LeaveDeadEnd(const Vector3& at) {
+  deadEnds_.push_back(at);
+  grid_.Close(at, kDeadEndRadius);
+  retrace_.assign(trail_.rbegin(), trail_.rend());
+  std::erase_if(retrace_,
+                [&](const Vector3& point) { return FlatDistance(point, at) < kDeadEndRadius; });
+  trail_.clear();
+  retraceFor_ = retrace_.empty() ? 0 : kMostRetrace;
+  if (retrace_.empty()) driver_.BackOut();
+}
+
+bool LevelBot::Retracing(DriveButtons& buttons, const VehicleController& car, float dt) {
+  if (retraceFor_ <= 0) return false;
+  retraceFor_ -= dt;
+  const Vector3 at = car.transform().position();
+  if (FlatDistance(at, retrace_.back()) < kRetraced) retraceFor_ = 0;
+  if (retraceFor_ <= 0) return false;
+  const auto aim = std::find_if(retrace_.begin(), retrace_.end(), [&](const Vector3& point) {
+    return FlatDistance(point, at) >= kRetraceAim;
+  });
+  driver_.Reverse(buttons, car, aim == retrace_.end() ? retrace_.back() : *aim);
   return true;
 }
 
@@ -389,10 +434,15 @@ void LevelBot::Frame(float dt) {
   const bool fighting = hunting || (goal_.target && goal_.target->CompareTag("Health") &&
                                     !StandingOpponents().empty());
   const bool heldInPlace = HeldInPlace(at, dt);
-  if (heldInPlace && !fighting && goal_.target && !goal_.target->CompareTag("FinishLine")) {
+  if (heldInPlace && !fighting) {
     // Whatever holds the car short of a pickup, another try at it would hold it there again.
-    GiveUpGoal();
+    if (goal_.target && !goal_.target->CompareTag("FinishLine")) GiveUpGoal();
+    // Held with no opponent at it, the car is in a place it cannot drive out of.
+    if (FlatDistanceToNearest(StandingOpponents(), at) > kAlongside) LeaveDeadEnd(at);
+    sinceReplan_ = kReplanEvery;
   }
+  if (Retracing(*buttons, *car, dt)) return;
+  Lay(at);
   const bool jammed = fighting && heldInPlace;
   if (jammed || (hunting && roaming_ && Circling(car->transform(), dt))) {
     escapeFor_ = kEscapeTime;

@@ -41,6 +41,12 @@ class LevelBot {
   // Whether the bot should be backing away from its prey for another run at it.
   bool BackingOff(const Vector3& at, float dt);
   void PressReset();
+  // Keeps the way the car came, so it can back out along it.
+  void Lay(const Vector3& at);
+  // Backs out of a place that holds the car fast, the way it came, and keeps the way clear of it.
+  void LeaveDeadEnd(const Vector3& at);
+  // One frame of backing out along the way the car came; false once it is out or the time is up.
+  bool Retracing(DriveButtons& buttons, const VehicleController& car, float dt);
 
   // Free roam's endless fights are picked and broken off its own way; an arena's are to be won.
   bool roaming_ = false;
@@ -63,7 +69,11 @@ class LevelBot {
     float until;  // on the bot's clock
   };
   std::vector<Abandoned> givenUp_;  // pickups the bot could not reach
-  float clock_ = 0;                 // seconds of this level
+  std::vector<Vector3> trail_;      // where the car has been, oldest first
+  std::vector<Vector3> deadEnds_;   // places that held the car fast, kept clear of in every survey
+  std::vector<Vector3> retrace_;    // the way back out of the last one, nearest first
+  float retraceFor_ = 0;
+  float clock_ = 0;  // seconds of this level
 };
 
 }  // namespace ringroad
