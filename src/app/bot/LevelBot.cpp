@@ -79,15 +79,6 @@ constexpr float kBackOffTime = 3.0f;
 constexpr float kMostLead = 1.0f;        // seconds of an opponent's motion aimed ahead of it
 constexpr float kSlowestClosing = 8.0f;  // m/s assumed when judging the lead
 
-// The way the car came is kept at points this far apart, this many of them; a place that held it
-// fast is kept clear of by this many metres, and it backs out of one for at most this long.
-constexpr float kTrailStep = 2.0f;
-constexpr std::size_t kTrailPoints = 12;
-constexpr float kDeadEndRadius = 4.0f;
-constexpr float kMostRetrace = 5.0f;
-constexpr float kRetraceAim = 4.0f;  // metres along the way back the tail is aimed at
-constexpr float kRetraced = 1.5f;    // metres from the way's end that count as out
-
 const char* const kPickups[] = {"BigRing", "Ring", "Ring1"};
 
 float FlatDistance(const Vector3& a, const Vector3& b) {
@@ -182,7 +173,7 @@ void LevelBot::Survey(const GameManager& level, const Vector3& from) {
   }
   grid_.Build(from, std::min(reach, kLargestSurvey),
               FinishEndsTheLevel(level) ? nullptr : "FinishLine");
-  for (const Vector3& deadEnd : deadEnds_) grid_.Close(deadEnd, kDeadEndRadius);
+  wayBack_.CloseIn(grid_);
   sinceSurvey_ = 0;
 }
 
@@ -358,36 +349,6 @@ bool LevelBot::BackingOff(const Vector3& at, float dt) {
   return true;
 }
 
-void LevelBot::Lay(const Vector3& at) {
-  if (!trail_.empty() && FlatDistance(trail_.back(), at) < kTrailStep) return;
-  trail_.push_back(at);
-  if (trail_.size() > kTrailPoints) trail_.erase(trail_.begin());
-}
-
-void LevelBot::LeaveDeadEnd(const Vector3& at) {
-  deadEnds_.push_back(at);
-  grid_.Close(at, kDeadEndRadius);
-  retrace_.assign(trail_.rbegin(), trail_.rend());
-  std::erase_if(retrace_,
-                [&](const Vector3& point) { return FlatDistance(point, at) < kDeadEndRadius; });
-  trail_.clear();
-  retraceFor_ = retrace_.empty() ? 0 : kMostRetrace;
-  if (retrace_.empty()) driver_.BackOut();
-}
-
-bool LevelBot::Retracing(DriveButtons& buttons, const VehicleController& car, float dt) {
-  if (retraceFor_ <= 0) return false;
-  retraceFor_ -= dt;
-  const Vector3 at = car.transform().position();
-  if (FlatDistance(at, retrace_.back()) < kRetraced) retraceFor_ = 0;
-  if (retraceFor_ <= 0) return false;
-  const auto aim = std::find_if(retrace_.begin(), retrace_.end(), [&](const Vector3& point) {
-    return FlatDistance(point, at) >= kRetraceAim;
-  });
-  driver_.Reverse(buttons, car, aim == retrace_.end() ? retrace_.back() : *aim);
-  return true;
-}
-
 void LevelBot::PressReset() {
   // The same button a player presses when the car is stuck.
   if (GameObject* reset = GameObject::Find("ResetButton")) {
@@ -438,11 +399,12 @@ void LevelBot::Frame(float dt) {
     // Whatever holds the car short of a pickup, another try at it would hold it there again.
     if (goal_.target && !goal_.target->CompareTag("FinishLine")) GiveUpGoal();
     // Held with no opponent at it, the car is in a place it cannot drive out of.
-    if (FlatDistanceToNearest(StandingOpponents(), at) > kAlongside) LeaveDeadEnd(at);
+    if (FlatDistanceToNearest(StandingOpponents(), at) > kAlongside)
+      wayBack_.Leave(at, grid_, driver_);
     sinceReplan_ = kReplanEvery;
   }
-  if (Retracing(*buttons, *car, dt)) return;
-  Lay(at);
+  if (wayBack_.BackingOut(*buttons, *car, driver_, dt)) return;
+  wayBack_.Lay(at);
   const bool jammed = fighting && heldInPlace;
   if (jammed || (hunting && roaming_ && Circling(car->transform(), dt))) {
     escapeFor_ = kEscapeTime;

@@ -4,6 +4,7 @@
 
 #include "app/bot/BotDriver.h"
 #include "app/bot/NavGrid.h"
+#include "app/bot/WayBack.h"
 #include "platform/core/Ref.h"
 
 namespace ringroad {
@@ -41,12 +42,6 @@ class LevelBot {
   // Whether the bot should be backing away from its prey for another run at it.
   bool BackingOff(const Vector3& at, float dt);
   void PressReset();
-  // Keeps the way the car came, so it can back out along it.
-  void Lay(const Vector3& at);
-  // Backs out of a place that holds the car fast, the way it came, and keeps the way clear of it.
-  void LeaveDeadEnd(const Vector3& at);
-  // One frame of backing out along the way the car came; false once it is out or the time is up.
-  bool Retracing(DriveButtons& buttons, const VehicleController& car, float dt);
 
   // Free roam's endless fights are picked and broken off its own way; an arena's are to be won.
   bool roaming_ = false;
@@ -69,10 +64,7 @@ class LevelBot {
     float until;  // on the bot's clock
   };
   std::vector<Abandoned> givenUp_;  // pickups the bot could not reach
-  std::vector<Vector3> trail_;      // where the car has been, oldest first
-  std::vector<Vector3> deadEnds_;   // places that held the car fast, kept clear of in every survey
-  std::vector<Vector3> retrace_;    // the way back out of the last one, nearest first
-  float retraceFor_ = 0;
+  WayBack wayBack_;
   float clock_ = 0;  // seconds of this level
 };
 

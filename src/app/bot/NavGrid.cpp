@@ -225,8 +225,8 @@ std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to) const
         const float run = diagonal ? 1.4142f : 1.0f;
         if (next != goal && !Drivable(c, n, run)) continue;
         // The car itself stands clear of the wall its cell may lie in.
-        const Vector3 leaving = cell == start ? Vector3(from.x, CentreOf(cell).y, from.z)
-                                              : CentreOf(cell);
+        const Vector3 leaving =
+            cell == start ? Vector3(from.x, CentreOf(cell).y, from.z) : CentreOf(cell);
         if (walledIn && !OpenBetween(leaving, CentreOf(next))) continue;
         const float climb = std::max(0.0f, height_[n] - height_[c]);
         const float step = run + climb * kClimbCost + (nearWall_[n] ? kNearWallCost : 0) +
