@@ -249,17 +249,23 @@ def tiers():
     lane = 8.0  # the raised lane's centre, to the right of the road's middle
     stripes = layout.group("Tier Edges", [1, 1, 1])
 
+    tier_width = 11.0
+
     def platform(s0, s1, top):
         x, z, h = track.at((s0 + s1) / 2, lane)
-        tiers_group.box((11, top, s1 - s0), (x, top / 2, z), h, collide=True)
+        tiers_group.box((tier_width, top, s1 - s0), (x, top / 2, z), h, collide=True)
         ex, ez, _ = track.at((s0 + s1) / 2, lane - 5.6)
         stripes.box((0.3, 0.3, s1 - s0), (ex, top + 0.15, ez), h, (1, 0.75, 0.1))
 
     def ramp(s_top, base, height):
-        """A ramp rising along the road to `base + height` at distance `s_top`."""
+        """A ramp rising along the road to `base + height` at distance `s_top`, as wide as the tier
+        it climbs: a narrower one leaves a slot beside it, walled in by the tier's face, that a car
+        drives into and cannot turn round in."""
         prefab, length = ("layout-ramp", 10) if height <= 2.5 else ("layout-jump", 18)
         x, z, h = track.at(s_top - length / 2, lane)
-        layout.item(prefab, (x, base + height / 2, z), h, name="Ramp" if prefab == "layout-ramp" else "Jump")
+        ramp = layout.item(prefab, (x, base + height / 2, z), h, name="Ramp" if prefab == "layout-ramp" else "Jump")
+        shape = {"ramp": vec(tier_width, height, length)}
+        ramp["overrides"] = {"MeshRenderer": {"mesh": shape}, "MeshCollider": {"shape": shape}}
 
     def divider(s0, s1):
         """A low wall between the ground lane and a ramp's side, so only a car lined up with the

@@ -55,6 +55,17 @@ void BotDriver::BackAway(DriveButtons& buttons, const VehicleController& car, co
   stillFor_ = 0;
 }
 
+void BotDriver::Reverse(DriveButtons& buttons, const VehicleController& car, const Vector3& to) {
+  const Transform& body = car.transform();
+  const Vector3 toIt = Flat(to - body.position());
+  const float angle =
+      std::atan2(glm::dot(toIt, Flat(body.right())), -glm::dot(toIt, Flat(body.forward())));
+  // Reversing, the tail swings the way the wheels are turned.
+  const float steer = std::fabs(angle) < kSteerDeadBand ? 0 : (angle > 0 ? 1.0f : -1.0f);
+  Hold(buttons, false, true, steer, false);
+  stillFor_ = 0;
+}
+
 bool BotDriver::Drive(DriveButtons& buttons, const VehicleController& car,
                       const std::vector<Vector3>& path, Pace pace, float dt) {
   const Transform& body = car.transform();

@@ -25,6 +25,9 @@ class BotDriver {
   // One frame of reversing away from `from` with the wheels turned so the nose swings to face it,
   // for a run-up at something just hit.
   void BackAway(DriveButtons& buttons, const VehicleController& car, const Vector3& from);
+  // One frame of reversing with the wheels turned so the tail swings towards `to`, to leave the
+  // way the car came.
+  void Reverse(DriveButtons& buttons, const VehicleController& car, const Vector3& to);
   // Drops a back-out under way, when something matters more than getting unstuck.
   void StopBackingOut() { backingFor_ = 0; }
   // Reverses for a while before driving on, as out of a wall the car is pinned against.

@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kReplanEvery = 0.25f;  // seconds
 constexpr float kGiveUpAfter = 20.0f;
+constexpr float kHeartRetry = 15.0f;  // seconds before a heart given up on is tried again
 // A pickup is worth a detour of this many metres off the way to the finish while time allows.
 constexpr float kDetour = 45.0f;
 constexpr float kDetourUnderFire = 8.0f;
@@ -97,6 +98,13 @@ std::vector<GameObject*> StandingOpponents() {
   return standing;
 }
 
+float FlatDistanceToNearest(const std::vector<GameObject*>& objects, const Vector3& from) {
+  float nearest = std::numeric_limits<float>::infinity();
+  for (GameObject* object : objects)
+    nearest = std::min(nearest, FlatDistance(object->transform().position(), from));
+  return nearest;
+}
+
 GameObject* Nearest(const std::vector<GameObject*>& objects, const Vector3& from) {
   GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
@@ -165,12 +173,23 @@ void LevelBot::Survey(const GameManager& level, const Vector3& from) {
   }
   grid_.Build(from, std::min(reach, kLargestSurvey),
               FinishEndsTheLevel(level) ? nullptr : "FinishLine");
+  wayBack_.CloseIn(grid_);
   sinceSurvey_ = 0;
 }
 
 bool LevelBot::GivenUp(const GameObject* object) const {
-  return std::any_of(givenUp_.begin(), givenUp_.end(),
-                     [&](const Ref<GameObject>& g) { return g.Get() == object; });
+  return std::any_of(givenUp_.begin(), givenUp_.end(), [&](const Abandoned& given) {
+    return given.pickup.Get() == object && clock_ < given.until;
+  });
+}
+
+void LevelBot::GiveUpGoal() {
+  // A heart comes back and the fight moves on, so one the bot was held short of is worth another
+  // try later; a coin or a ring stays where it could not be reached.
+  const bool heart = goal_.target->CompareTag("Health");
+  givenUp_.push_back(
+      {goal_.target, heart ? clock_ + kHeartRetry : std::numeric_limits<float>::infinity()});
+  goal_.target = nullptr;
 }
 
 LevelBot::Goal LevelBot::Hunt(const Vector3& from) const {
@@ -270,8 +289,7 @@ void LevelBot::Replan(const Vector3& from, float speed) {
   // A pickup no way reaches lies beside a hurdle or out of reach: heading straight for it would
   // only end the run.
   if (!goal_.target->CompareTag("FinishLine") && !goal_.target->CompareTag("Enemy")) {
-    givenUp_.push_back(goal_.target);
-    goal_.target = nullptr;
+    GiveUpGoal();
     return;
   }
   path_ = {to};
@@ -289,9 +307,7 @@ Vector3 LevelBot::OpenGround(const Vector3& at) const {
     for (float share = 0.25f; clear && share <= 1; share += 0.25f)
       clear = !grid_.Blocked(at + way * (kBreakAway * share));
     if (!clear) continue;
-    float nearest = std::numeric_limits<float>::infinity();
-    for (GameObject* opponent : opponents)
-      nearest = std::min(nearest, FlatDistance(end, opponent->transform().position()));
+    const float nearest = FlatDistanceToNearest(opponents, end);
     if (nearest > farthest) farthest = nearest, best = end;
   }
   return best;
@@ -361,11 +377,11 @@ void LevelBot::Frame(float dt) {
   }
   sinceReplan_ += dt;
   onGoalFor_ += dt;
+  clock_ += dt;
   if (goal_.target && !goal_.target->activeInHierarchy()) goal_.target = nullptr;
   if (goal_.target && onGoalFor_ > kGiveUpAfter && !goal_.target->CompareTag("FinishLine") &&
       !goal_.target->CompareTag("Enemy")) {
-    givenUp_.push_back(goal_.target);
-    goal_.target = nullptr;
+    GiveUpGoal();
   }
   if (sinceReplan_ >= kReplanEvery || !goal_.target) {
     sinceReplan_ = 0;
@@ -375,13 +391,21 @@ void LevelBot::Frame(float dt) {
     Replan(at, std::fabs(car->forwardSpeed()) / 3.6f);
   }
   const bool hunting = goal_.target && goal_.target->CompareTag("Enemy");
+  // On the way to a heart with opponents about, what holds the car is them.
+  const bool fighting = hunting || (goal_.target && goal_.target->CompareTag("Health") &&
+                                    !StandingOpponents().empty());
   const bool heldInPlace = HeldInPlace(at, dt);
-  if (heldInPlace && !hunting && goal_.target && !goal_.target->CompareTag("FinishLine")) {
+  if (heldInPlace && !fighting) {
     // Whatever holds the car short of a pickup, another try at it would hold it there again.
-    givenUp_.push_back(goal_.target);
-    goal_.target = nullptr;
+    if (goal_.target && !goal_.target->CompareTag("FinishLine")) GiveUpGoal();
+    // Held with no opponent at it, the car is in a place it cannot drive out of.
+    if (FlatDistanceToNearest(StandingOpponents(), at) > kAlongside)
+      wayBack_.Leave(at, grid_, driver_);
+    sinceReplan_ = kReplanEvery;
   }
-  const bool jammed = hunting && heldInPlace;
+  if (wayBack_.BackingOut(*buttons, *car, driver_, dt)) return;
+  wayBack_.Lay(at);
+  const bool jammed = fighting && heldInPlace;
   if (jammed || (hunting && roaming_ && Circling(car->transform(), dt))) {
     escapeFor_ = kEscapeTime;
     if (jammed) driver_.BackOut();

@@ -4,6 +4,7 @@
 
 #include "app/bot/BotDriver.h"
 #include "app/bot/NavGrid.h"
+#include "app/bot/WayBack.h"
 #include "platform/core/Ref.h"
 
 namespace ringroad {
@@ -28,6 +29,8 @@ class LevelBot {
   Goal ChooseGoal(const GameManager& level, const Vector3& from, float health) const;
   Goal Hunt(const Vector3& from) const;
   bool GivenUp(const GameObject* object) const;
+  // Gives up the pickup the bot is after, for good or, a heart, for a while.
+  void GiveUpGoal();
   void Survey(const GameManager& level, const Vector3& from);
   void Replan(const Vector3& from, float speed);
   // Whether the bot has stayed in one spot through a fight, and so should break away.
@@ -56,7 +59,13 @@ class LevelBot {
   float escapeFor_ = 0;
   float againstPreyFor_ = 0;
   float backingOffFor_ = 0;
-  std::vector<Ref<GameObject>> givenUp_;  // pickups the bot could not reach
+  struct Abandoned {
+    Ref<GameObject> pickup;
+    float until;  // on the bot's clock
+  };
+  std::vector<Abandoned> givenUp_;  // pickups the bot could not reach
+  WayBack wayBack_;
+  float clock_ = 0;  // seconds of this level
 };
 
 }  // namespace ringroad

@@ -25,11 +25,17 @@ constexpr float kProbeRadius = 0.95f;  // half a car's width and a little
 constexpr float kHurdleBerth = 1.8f;
 // The steepest surface a car is sent along, as the up part of its normal (about 37 degrees).
 constexpr float kFlattestNormal = 0.8f;
-constexpr float kMostRise = 0.7f;   // metres a car climbs over one cell's run
+constexpr float kMostRise = 0.7f;  // metres a car climbs over one cell's run
+// Metres of a rise that the slope of the ground does not account for, as up a kerb: more is the
+// side of a ramp or a ledge, which a car does not climb however low its neighbour.
+constexpr float kMostStep = 0.35f;
 constexpr float kMostDrop = 8.0f;   // metres a car drives off and lands on its wheels
 constexpr float kClimbCost = 2.0f;  // per metre climbed, on top of the run
 constexpr float kNearWallCost = 3.0f;
 constexpr float kWalledInCost = 20.0f;  // per blocked cell crossed on the way out
+// A car jammed against a wall starts on blocked cells; it leaves them only where nothing stands
+// in the way at the height of its bumpers.
+constexpr float kBumperHeight = 0.5f;
 constexpr float kNoSurface = -std::numeric_limits<float>::infinity();
 
 // Solid scenery stops a car; bodies are pushed aside and triggers are driven through, except a
@@ -47,6 +53,7 @@ void NavGrid::Build(const Vector3& centre, float halfSize, const char* avoid) {
   origin_ = Vector3(centre.x - size_ * kCell / 2, centre.y, centre.z - size_ * kCell / 2);
   const auto cells = static_cast<std::size_t>(size_ * size_);
   height_.assign(cells, kNoSurface);
+  slope_.assign(cells, glm::vec2(0.0f));
   blocked_.assign(cells, 0);
   nearWall_.assign(cells, 0);
   FindSurfaces(centre.y + kSkyAbove);
@@ -80,6 +87,7 @@ void NavGrid::FindSurfaces(float top) {
     if (!hit || hit->rigidbody) continue;
     if (hit->normal.y < kFlattestNormal) blocked_[i] = 1;
     height_[i] = hit->point.y;
+    slope_[i] = glm::vec2(-hit->normal.x, -hit->normal.z) / std::max(hit->normal.y, 1e-3f);
   }
 }
 
@@ -142,9 +150,37 @@ bool NavGrid::Blocked(const Vector3& point) const {
   return index >= 0 && blocked_[static_cast<std::size_t>(index)];
 }
 
+void NavGrid::Close(const Vector3& point, float radius) {
+  for (std::size_t i = 0; i < blocked_.size(); ++i) {
+    const Vector3 centre = CentreOf(static_cast<int>(i));
+    if (std::hypot(centre.x - point.x, centre.z - point.z) <= radius) blocked_[i] = 1;
+  }
+  MarkNearWalls();
+}
+
+bool NavGrid::OpenBetween(const Vector3& from, const Vector3& to) {
+  const Vector3 a = from + Vector3(0, kBumperHeight, 0);
+  const Vector3 b = to + Vector3(0, kBumperHeight, 0);
+  const float length = glm::length(b - a);
+  // Looked at from both ends, as a blocked cell's centre may lie inside the wall itself, which a
+  // ray leaving from within does not meet.
+  const auto clear = [&](const Vector3& origin, const Vector3& end) {
+    RaycastHit hit;
+    return !Physics::Raycast(origin, (end - origin) / length, length, hit, Physics::kAllLayers,
+                             false) ||
+           hit.rigidbody != nullptr;
+  };
+  return length <= 0 || (clear(a, b) && clear(b, a));
+}
+
 bool NavGrid::Drivable(std::size_t from, std::size_t to, float run) const {
   const float rise = height_[to] - height_[from];
-  return rise <= kMostRise * run && rise >= -kMostDrop;
+  const auto size = static_cast<std::size_t>(size_);
+  const glm::vec2 step(static_cast<float>(to % size) - static_cast<float>(from % size),
+                       static_cast<float>(to / size) - static_cast<float>(from / size));
+  const float sloped = kCell * glm::dot(step, (slope_[from] + slope_[to]) / 2.0f);
+  return rise <= kMostRise * run && rise <= std::max(sloped, 0.0f) + kMostStep &&
+         rise >= -kMostDrop;
 }
 
 std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to) const {
@@ -188,6 +224,10 @@ std::vector<Vector3> NavGrid::Path(const Vector3& from, const Vector3& to) const
           continue;
         const float run = diagonal ? 1.4142f : 1.0f;
         if (next != goal && !Drivable(c, n, run)) continue;
+        // The car itself stands clear of the wall its cell may lie in.
+        const Vector3 leaving =
+            cell == start ? Vector3(from.x, CentreOf(cell).y, from.z) : CentreOf(cell);
+        if (walledIn && !OpenBetween(leaving, CentreOf(next))) continue;
         const float climb = std::max(0.0f, height_[n] - height_[c]);
         const float step = run + climb * kClimbCost + (nearWall_[n] ? kNearWallCost : 0) +
                            (blocked_[n] ? kWalledInCost : 0);

@@ -27,6 +27,9 @@ class NavGrid {
   // Points on the surface from `from` to `to`, nearest first; empty when `to` cannot be reached.
   std::vector<Vector3> Path(const Vector3& from, const Vector3& to) const;
   bool Blocked(const Vector3& point) const;
+  // Blocks every cell within `radius` metres of `point`, as a place found to hold a car fast that
+  // the colliders alone do not show.
+  void Close(const Vector3& point, float radius);
 
  private:
   int IndexOf(const Vector3& point) const;  // -1 outside
@@ -34,13 +37,16 @@ class NavGrid {
   bool Inside(int x, int z) const { return x >= 0 && z >= 0 && x < size_ && z < size_; }
   // Whether a car can go from one cell to its neighbour: up a gentle rise, or down any drop.
   bool Drivable(std::size_t from, std::size_t to, float run) const;
+  // Whether nothing fixed stands between two points on the surface at a car's bumper height.
+  static bool OpenBetween(const Vector3& from, const Vector3& to);
   void FindSurfaces(float top);
   void FindBlocked(const char* avoid);
   void MarkNearWalls();
 
   int size_ = 0;  // cells along each side
   Vector3 origin_{0.0f};
-  std::vector<float> height_;  // of each cell's surface
+  std::vector<float> height_;     // of each cell's surface
+  std::vector<glm::vec2> slope_;  // of each cell's surface: metres of rise per metre along x and z
   std::vector<unsigned char> blocked_;
   std::vector<unsigned char> nearWall_;
 };

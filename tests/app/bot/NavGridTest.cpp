@@ -89,6 +89,12 @@ const WayCase kWays[] = {
      true, true},
     {"ARaisedDeckIsReachedUpAGentleRise", [] { Deck(true); }, true, true},
     {"ARaisedDeckWithoutARiseIsOutOfReach", [] { Deck(false); }, false, false},
+    {"ALedgeHigherThanAKerbIsOutOfReach",
+     [] { Block("Ledge", Vector3(0, 0.3f, 12), Vector3(12, 0.6f, 12)); }, false, false},
+    // So close ahead that the start's own cell is blocked, which lets a car leave across blocked
+    // cells, but not through the wall itself.
+    {"ALowWallJustAheadOfTheStartIsDrivenRound",
+     [] { Block("Kerb", Vector3(0, 0.5f, -10.2f), Vector3(20, 1, 0.6f)); }, true, false},
     {"AWalledYardHasNoWayIn",
      [] {
        Block("North", Vector3(0, 1, 18), Vector3(14, 2, 1));
@@ -100,6 +106,18 @@ const WayCase kWays[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, NavGridTest, ::testing::ValuesIn(kWays), CaseName());
+
+TEST_F(PhysicsScene, APlaceClosedAfterTheSurveyIsDrivenRound) {
+  Block("Ground", Vector3(0, -0.5f, 0), Vector3(80, 1, 80));
+  Step();
+  NavGrid grid;
+  grid.Build(Vector3(0.0f), 30);
+  grid.Close(Vector3(0.0f), 4);
+  EXPECT_TRUE(grid.Blocked(Vector3(3, 0, 0)));
+  const std::vector<Vector3> path = grid.Path(Vector3(0, 0, -12), Vector3(0, 0, 12));
+  ASSERT_FALSE(path.empty());
+  for (const Vector3& point : path) EXPECT_GT(std::hypot(point.x, point.z), 4) << point.x;
+}
 
 }  // namespace
 }  // namespace ringroad
