@@ -27,7 +27,7 @@ class QualitySettings {
   static constexpr std::array<QualityLevel, 3> kLevels{{
       {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0, false, 2, 1, 8, false},
       {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0, true, 2, 2, 6, false},
-      {"High", 2048, 1.0f, 1.0f, 4, 0.5f, 4, false, 8, 1, 0, true},
+      {"High", 2048, 1.0f, 1.0f, 4, 0.5f, 4, false, 4, 1, 0, true},
   }};
   static constexpr int kDefaultLevel = 2;
 
