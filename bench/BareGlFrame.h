@@ -60,6 +60,7 @@ struct BareFrame {
   float renderScale = 1;
   int msaaSamples = 0;
   bool edgeFilter = false;
+  bool blendMipLevels = true;
   float shadowTexelSize = 0;
   glm::mat4 lightViewProjection{1.0f};
   std::vector<Item> opaque, casters;
@@ -80,6 +81,7 @@ inline BareFrame DescribeFrame(const FrameView& view, glm::ivec2 window) {
   frame.renderScale = QualitySettings::current().renderScale;
   frame.msaaSamples = QualitySettings::current().msaaSamples;
   frame.edgeFilter = QualitySettings::current().edgeFilter;
+  frame.blendMipLevels = QualitySettings::current().blendMipLevels;
   for (const LightView& light : view.directionalLights) {
     frame.lightDirections.push_back(light.direction);
     frame.lightColors.push_back(light.color);
@@ -182,6 +184,12 @@ class BareProgram {
                  glm::ivec2(1));
     MakeTarget(worldTarget_, frame.msaaSamples);
     MakeTarget(filteredTarget_, 0);
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER,
+                        frame.blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
 
   ~BareProgram() {
@@ -192,6 +200,7 @@ class BareProgram {
     }
     glDeleteTextures(1, &shadowMap_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteSamplers(1, &sampler_);
     glDeleteVertexArrays(1, &emptyArray_);
     glDeleteVertexArrays(1, &particleArray_);
     glDeleteBuffers(2, particleBuffers_);
@@ -505,11 +514,13 @@ class BareProgram {
     }
   }
 
-  // Plain surfaces with one program, then textured ones with the other, as the renderer does.
+  // Plain surfaces with one program, then textured ones with the other, as the renderer does,
+  // with the quality level's texture filtering.
   void DrawLit() const {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glActiveTexture(GL_TEXTURE1);
+    glBindSampler(1, sampler_);
     for (const bool textured : {false, true}) {
       const GLuint lit = lit_[textured];
       UseLit(lit);
@@ -533,6 +544,7 @@ class BareProgram {
         glDrawElements(GL_TRIANGLES, meshes_[item.mesh].count, GL_UNSIGNED_INT, nullptr);
       }
     }
+    glBindSampler(1, 0);
     glActiveTexture(GL_TEXTURE0);
   }
 
@@ -546,7 +558,7 @@ class BareProgram {
   std::vector<GLuint> textures_;
   glm::ivec2 world_{1};
   Target worldTarget_, filteredTarget_;
-  GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
+  GLuint shadowFramebuffer_ = 0, shadowMap_ = 0, sampler_ = 0;
   std::vector<Mesh> meshes_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/GlLitPass.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -11,6 +12,7 @@
 #include "platform/render/GlShadowPass.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 
 namespace ringroad {
@@ -59,9 +61,21 @@ struct GlLitPass::Variant {
       fogStart, fogEnd;
 };
 
-GlLitPass::GlLitPass() = default;
+GlLitPass::GlLitPass() {
+  for (auto [sampler, minify] : {std::pair{&blendedMips_, GL_LINEAR_MIPMAP_LINEAR},
+                                 std::pair{&nearestMip_, GL_LINEAR_MIPMAP_NEAREST}}) {
+    glGenSamplers(1, sampler);
+    glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, minify);
+    glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+}
 
-GlLitPass::~GlLitPass() = default;
+GlLitPass::~GlLitPass() {
+  glDeleteSamplers(1, &blendedMips_);
+  glDeleteSamplers(1, &nearestMip_);
+}
 
 GlLitPass::Variant& GlLitPass::VariantFor(const Features& features) {
   auto& variant = variants_[features];
@@ -124,6 +138,7 @@ void GlLitPass::Draw(const FrameView& frame, const std::vector<DrawItem>& items,
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap ? shadowMap->depthTexture() : 0);
   glActiveTexture(GL_TEXTURE1);
+  glBindSampler(1, QualitySettings::current().blendMipLevels ? blendedMips_ : nearestMip_);
   // Plain and textured surfaces are drawn by two programs, each switched to once a list.
   for (const bool textured : {false, true}) {
     const Variant* u = nullptr;
@@ -152,6 +167,7 @@ void GlLitPass::Draw(const FrameView& frame, const std::vector<DrawItem>& items,
       glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
   }
+  glBindSampler(1, 0);
   glActiveTexture(GL_TEXTURE0);
 }
 

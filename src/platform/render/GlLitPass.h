@@ -41,6 +41,9 @@ class GlLitPass {
   Variant& VariantFor(const Features& features);
 
   std::map<Features, std::unique_ptr<Variant>> variants_;
+  // Surface texture filtering with and without blending between mip levels, chosen per frame
+  // by the quality level: a software rasteriser reads twice the texels for the blend.
+  GLuint blendedMips_ = 0, nearestMip_ = 0;
 };
 
 }  // namespace ringroad

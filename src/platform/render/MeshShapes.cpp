@@ -127,6 +127,11 @@ std::shared_ptr<Mesh> SphereMesh(float radius, int segments, int rings) {
   return builder.Build();
 }
 
+std::shared_ptr<Mesh> SphereMesh(float radius) {
+  constexpr float kSmallRadius = 0.4f;
+  return radius <= kSmallRadius ? SphereMesh(radius, 8, 6) : SphereMesh(radius, 12, 8);
+}
+
 std::shared_ptr<Mesh> TorusMesh(float radius, float tubeRadius, int segments, int tubeSegments) {
   segments = std::max(segments, 3);
   tubeSegments = std::max(tubeSegments, 3);

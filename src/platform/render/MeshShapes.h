@@ -15,7 +15,10 @@ std::shared_ptr<Mesh> BoxMesh(const glm::vec3& size);
 std::shared_ptr<Mesh> CylinderMesh(float radius, float height, int segments = 12);
 // A point above a round base, standing on its axis, Y, centred on the middle of its height.
 std::shared_ptr<Mesh> ConeMesh(float radius, float height, int segments = 10);
-std::shared_ptr<Mesh> SphereMesh(float radius, int segments = 12, int rings = 8);
+std::shared_ptr<Mesh> SphereMesh(float radius, int segments, int rings);
+// As finely cut as its size deserves: a small one, such as a head in a crowd, is seen from metres
+// away, where a few sides read as round as many and every triangle still costs its setup.
+std::shared_ptr<Mesh> SphereMesh(float radius);
 // A ring standing upright around the Z axis, so one drives through it along Z.
 std::shared_ptr<Mesh> TorusMesh(float radius, float tubeRadius, int segments = 24,
                                 int tubeSegments = 8);

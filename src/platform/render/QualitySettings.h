@@ -18,15 +18,16 @@ struct QualityLevel {
   int pointLights;          // point lights shaded at most, the nearest first
   int shadowInterval;       // frames the shadow map serves before it is drawn again
   float smallestDrawn;      // objects whose radius on screen is fewer window pixels are not drawn
+  bool blendMipLevels;      // surface textures blend their two nearest mip levels, not pick one
 };
 
 // The graphics quality the player picked, from 0 (fastest) to 2 (finest).
 class QualitySettings {
  public:
   static constexpr std::array<QualityLevel, 3> kLevels{{
-      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0, false, 2, 1, 8},
-      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0, true, 4, 2, 6},
-      {"High", 2048, 1.0f, 1.0f, 4, 0.75f, 4, false, 8, 1, 0},
+      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0, false, 2, 1, 8, false},
+      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0, true, 2, 2, 6, false},
+      {"High", 2048, 1.0f, 1.0f, 4, 0.5f, 4, false, 4, 1, 0, true},
   }};
   static constexpr int kDefaultLevel = 2;
 

@@ -96,9 +96,10 @@ TEST_F(FrameViewTest, SwitchedOffLightsAreLeftOutAndTheNearestPointLightsKept) {
   auto frame = BuildFrameView(1280, 720);
   ASSERT_EQ(frame->directionalLights.size(), 1u);
   EXPECT_EQ(frame->directionalLights[0].color, glm::vec3(2.0f));
-  ASSERT_EQ(frame->pointLights.size(), 8u);
+  const int kept = QualitySettings::current().pointLights;
+  ASSERT_EQ(frame->pointLights.size(), static_cast<std::size_t>(kept));
   EXPECT_EQ(frame->pointLights.front().position.z, 10);
-  EXPECT_EQ(frame->pointLights.back().position.z, 80);
+  EXPECT_EQ(frame->pointLights.back().position.z, 10 * kept);
 
   sun->SetEnabled(false);
   frame = BuildFrameView(1280, 720);

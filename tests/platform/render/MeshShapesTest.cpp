@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A third of the same prism.
         SolidCase{"Cone", [] { return ConeMesh(1, 2, 12); }, 2, 1e-5, Origin},
         SolidCase{"Sphere", [] { return SphereMesh(1, 12, 8); }, 4 * kPi / 3, 0.15, Origin},
+        // A head-sized sphere is cut coarser and holds a little less of its ball.
+        SolidCase{"SmallSphere", [] { return SphereMesh(0.25f); }, 4 * kPi / 3 / 64, 0.2, Origin},
         SolidCase{"Torus", [] { return TorusMesh(2, 0.5f, 24, 8); }, 2 * kPi* kPi * 2 * 0.25, 0.15,
                   [](glm::vec3 p) { return 2.0f * glm::normalize(glm::vec3(p.x, p.y, 0)); }},
         SolidCase{"Ramp",
