@@ -36,8 +36,8 @@ constexpr int kArenaLevel = 14;
 constexpr float kPastBannerSeconds = 7;
 const WindowOptions kOptions{.width = 1280, .height = 720, .resizable = false, .vsync = false};
 
-// The arena level in a window as the game shows it: world, HUD and swap, past the objective
-// banner with the opponents out.
+// A level in a window as the game shows it: world, HUD and swap, past the objective banner with
+// the opponents out.
 struct WindowedLevel {
   static std::unique_ptr<WindowedLevel> Open(std::string& error) {
     auto opened = Window::Open(kOptions);
@@ -56,6 +56,16 @@ struct WindowedLevel {
   }
 
   ~WindowedLevel() { engine.RemoveSystem(&render); }
+
+  void Play(int mode, int levelNo) {
+    if (mode == mode_ && levelNo == levelNo_) return;
+    mode_ = mode;
+    levelNo_ = levelNo;
+    StoreLevelChoice(mode, levelNo);
+    SceneManager::LoadScene(kLevelScene);
+    for (float t = 0; t < kPastBannerSeconds; t += Time::kFixedDeltaTime) Frame();
+    KeepTheLevelGoing();
+  }
 
   void Frame() {
     engine.Frame(Time::kFixedDeltaTime);
@@ -76,36 +86,58 @@ struct WindowedLevel {
   WindowedLevel(std::unique_ptr<Window> opened, std::unique_ptr<UiRenderer> overlay)
       : window(std::move(opened)), ui(std::move(overlay)) {
     TextureLibrary::Load();
-    StoreLevelChoice(kLevelsMode, kArenaLevel);
     engine.AddSystem(&input);
     engine.AddSystem(&events);
     engine.AddSystem(&physics);
     render.SetOverlay([this](int width, int height) { ui->Draw(width, height); });
     engine.AddSystem(&render);
     SourceContent().AddScenesToBuild();
-    SceneManager::LoadScene(kLevelScene);
-    for (float t = 0; t < kPastBannerSeconds; t += Time::kFixedDeltaTime) Frame();
-    KeepTheLevelGoing();
   }
+
+  int mode_ = -1;
+  int levelNo_ = -1;
 };
 
-WindowedLevel* Arena(benchmark::State& state) {
+// The one window, showing the level asked for.
+WindowedLevel* Showing(benchmark::State& state, int mode, int levelNo) {
   static std::string error;
   static std::unique_ptr<WindowedLevel> level = WindowedLevel::Open(error);
-  if (!level) state.SkipWithError(error.c_str());
+  if (!level) {
+    state.SkipWithError(error.c_str());
+    return nullptr;
+  }
+  level->Play(mode, levelNo);
   return level.get();
 }
 
-// One whole frame of the arena level at a quality level: game, world, HUD, swap, GPU done.
-void BM_Level14Frame(benchmark::State& state) {
-  WindowedLevel* level = Arena(state);
-  if (!level) return;
+WindowedLevel* Arena(benchmark::State& state) {
+  return Showing(state, kLevelsMode, kArenaLevel);
+}
+
+// Whole frames of a level at the benchmark's quality level: game, world, HUD, swap, GPU done.
+void TimeFrames(benchmark::State& state, WindowedLevel& level) {
   QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
-  level->Frame();
-  for (auto _ : state) level->Frame();
+  level.Frame();
+  for (auto _ : state) level.Frame();
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
+}
+
+// Free roam's large world with its opponents, before the arena's benchmarks, so the world the
+// bare program draws again is the arena's under the arena's sky.
+void BM_FreeRoamFrame(benchmark::State& state) {
+  if (WindowedLevel* level = Showing(state, kFreeRoamMode, 0)) TimeFrames(state, *level);
+}
+BENCHMARK(BM_FreeRoamFrame)
+    ->DenseRange(0, 2)
+    ->ArgName("quality")
+    ->Apply(MedianOfNine)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_Level14Frame(benchmark::State& state) {
+  if (WindowedLevel* level = Arena(state)) TimeFrames(state, *level);
 }
 BENCHMARK(BM_Level14Frame)
     ->DenseRange(0, 2)
