@@ -145,9 +145,11 @@ int Engine::CountComponentsOfClass(const ClassInfo& info) const {
 }
 
 GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
-  std::unique_ptr<GameObject> object(new GameObject(std::move(name), scenes_.active.handle));
+  std::unique_ptr<GameObject> object(
+      new GameObject(std::move(name), scenes_.active.handle, objectsMade_++));
   GameObject* created = object.get();
   objects_.push_back(std::move(object));
+  tags_.Add(*created);
   HierarchyChanged();
   if (parent) {
     created->transform_.parent_ = &parent->transform_;
@@ -342,7 +344,8 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots,
       if (!dying.contains(&child->gameObject())) child->Detach();
     }
   }
-  // Taken out of the list first, so that nothing freed is reachable while destructors run.
+  // Taken out of the lists first, so that nothing freed is reachable while destructors run.
+  tags_.Forget(dying);
   std::vector<std::unique_ptr<GameObject>> freed;
   std::erase_if(objects_, [&](std::unique_ptr<GameObject>& object) {
     if (!dying.contains(object.get())) return false;

@@ -10,6 +10,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TagIndex.h"
 #include "platform/time/DelayedCalls.h"
 #include "platform/time/SequenceRunner.h"
 
@@ -45,6 +46,11 @@ class Engine {
   void SendApplicationPause(bool paused);
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // The objects of a tag in creation order, whether active or not, and including those queued
+  // for destruction.
+  const std::vector<GameObject*>& objectsTagged(std::string_view tag) const {
+    return tags_.Tagged(tag);
+  }
   // The first active, enabled component of a registered class, in creation order.
   Component* FindComponentOfClass(const ClassInfo& info) const;
   int CountComponentsOfClass(const ClassInfo& info) const;
@@ -88,6 +94,8 @@ class Engine {
   static void HierarchyChanged();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t objectsMade_ = 0;
+  TagIndex tags_;
   std::vector<Component*> updateList_;
   std::vector<Component*> lateUpdateList_;
   std::vector<Ref<Component>> startQueue_;

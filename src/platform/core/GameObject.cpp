@@ -1,11 +1,13 @@
 #include "platform/core/GameObject.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 
 namespace ringroad {
 
-GameObject::GameObject(std::string name, int sceneHandle)
-    : transform_(*this), sceneHandle_(sceneHandle) {
+GameObject::GameObject(std::string name, int sceneHandle, std::uint64_t creationNumber)
+    : transform_(*this), sceneHandle_(sceneHandle), creationNumber_(creationNumber) {
   name_ = std::move(name);
 }
 
@@ -27,6 +29,12 @@ Object* PickReferenceTarget(Object* object, bool (*accepts)(Object*)) {
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Engine::Instance().CreateGameObject(std::move(name), parent);
+}
+
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  const std::string oldTag = std::exchange(tag_, std::move(tag));
+  Engine::Instance().tags_.Retagged(*this, oldTag);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -82,20 +90,16 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (const auto& object : Engine::Instance().objects()) {
-    if (!object->destroyQueued_ && object->tag_ == tag && object->activeInHierarchy()) {
-      return object.get();
-    }
+  for (GameObject* object : Engine::Instance().objectsTagged(tag)) {
+    if (!object->destroyQueued_ && object->activeInHierarchy()) return object;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> found;
-  for (const auto& object : Engine::Instance().objects()) {
-    if (!object->destroyQueued_ && object->tag_ == tag && object->activeInHierarchy()) {
-      found.push_back(object.get());
-    }
+  for (GameObject* object : Engine::Instance().objectsTagged(tag)) {
+    if (!object->destroyQueued_ && object->activeInHierarchy()) found.push_back(object);
   }
   return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +27,10 @@ class GameObject final : public Object {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  // Rises with every object made, so it orders objects as they were made.
+  std::uint64_t creationNumber() const { return creationNumber_; }
   int layer = 0;
 
   bool activeSelf() const { return activeSelf_; }
@@ -56,7 +59,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class SceneManager;
   friend void DontDestroyOnLoad(GameObject*);
-  GameObject(std::string name, int sceneHandle);
+  GameObject(std::string name, int sceneHandle, std::uint64_t creationNumber);
   void Attach(std::unique_ptr<Component> component, const ClassInfo& info, bool updates,
               bool lateUpdates);
   void OnHierarchyChanged(bool wasActive);
@@ -66,6 +69,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool destroyQueued_ = false;
   int sceneHandle_;
+  std::uint64_t creationNumber_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

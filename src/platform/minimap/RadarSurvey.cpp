@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -105,16 +106,18 @@ std::vector<std::vector<glm::vec2>> SurveyObstacles() {
 }
 
 std::vector<RadarPickup> SurveyPickups(std::span<const RadarMark> marks) {
-  std::vector<RadarPickup> found;
-  if (marks.empty()) return found;
-  for (const auto& object : Engine::Instance().objects()) {
-    // The tag first: few objects carry a marked one, and the climb up a deep scene is dearer.
-    for (const RadarMark& mark : marks) {
-      if (object->CompareTag(mark.tag) && object->activeInHierarchy()) {
-        found.push_back({object.get(), mark.color});
-      }
+  std::vector<std::pair<GameObject*, const RadarMark*>> tagged;
+  for (const RadarMark& mark : marks) {
+    for (GameObject* object : Engine::Instance().objectsTagged(mark.tag)) {
+      if (object->activeInHierarchy()) tagged.emplace_back(object, &mark);
     }
   }
+  // Drawn in the order the objects were made, whichever mark found them.
+  std::ranges::stable_sort(tagged, {},
+                           [](const auto& entry) { return entry.first->creationNumber(); });
+  std::vector<RadarPickup> found;
+  found.reserve(tagged.size());
+  for (const auto& [object, mark] : tagged) found.push_back({object, mark->color});
   return found;
 }
 

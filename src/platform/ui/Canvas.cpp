@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/core/Engine.h"
-#include "platform/ui/RectTransform.h"
 
 namespace ringroad {
 namespace {
@@ -12,14 +11,6 @@ namespace {
 int SortingOrder(const GameObject& root) {
   const Canvas* canvas = root.GetComponent<Canvas>();
   return canvas ? canvas->sortingOrder : 0;
-}
-
-// Laid-out widgets make a tree UI; an Image or Text on a 3D object, such as a vehicle's health
-// in the world, is a value holder the screen never draws.
-bool HoldsUi(const GameObject& object) {
-  if (object.GetComponent<RectTransform>() || object.GetComponent<Canvas>()) return true;
-  return std::ranges::any_of(object.transform().children(),
-                             [](const Transform* child) { return HoldsUi(child->gameObject()); });
 }
 
 struct UiRoots {
@@ -38,9 +29,15 @@ struct UiRoots {
   void Gather() {
     hierarchyVersion = Engine::hierarchyVersion();
     bottomToTop.clear();
-    for (const auto& object : Engine::Instance().objects()) {
-      if (!object->transform().parent() && HoldsUi(*object)) bottomToTop.push_back(object.get());
+    // Laid-out widgets make a tree UI; an Image or Text on a 3D object, such as a vehicle's health
+    // in the world, is a value holder the screen never draws.
+    for (const Component* holder : UiHolders::All()) {
+      bottomToTop.push_back(&holder->transform().root()->gameObject());
     }
+    // In the order the roots were made, with each once, before their layers order them.
+    std::ranges::sort(bottomToTop, {}, &GameObject::creationNumber);
+    const auto repeats = std::ranges::unique(bottomToTop);
+    bottomToTop.erase(repeats.begin(), repeats.end());
     std::ranges::stable_sort(bottomToTop, {},
                              [](const GameObject* root) { return SortingOrder(*root); });
     orders.clear();

@@ -4,6 +4,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
+#include "platform/ui/UiHolders.h"
 
 namespace ringroad {
 
@@ -13,6 +14,9 @@ class GameObject;
 // lower ones, whatever order their objects were made in. Roots without one are at order 0.
 class Canvas : public Component {
   RINGROAD_CLASS(Canvas)
+
+  Canvas() { UiHolders::Add(this); }
+  ~Canvas() override { UiHolders::Remove(this); }
 
   int sortingOrder = 0;
 

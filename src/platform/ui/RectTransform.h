@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/UiHolders.h"
 
 namespace ringroad {
 
@@ -12,6 +13,9 @@ namespace ringroad {
 // anchoredPosition away from the anchors' pivot point.
 class RectTransform : public Component {
   RINGROAD_CLASS(RectTransform)
+
+  RectTransform() { UiHolders::Add(this); }
+  ~RectTransform() override { UiHolders::Remove(this); }
 
   static void Reflect(ClassBuilder<RectTransform>& reg);
 

@@ -66,6 +66,36 @@ TEST_F(GameObjectTest, TagsAreFoundOnActiveObjectsAndReadFromComponents) {
   EXPECT_EQ(GameObject::FindWithTag("Finish"), nullptr);
 }
 
+TEST_F(GameObjectTest, TaggedObjectsAreListedInTheOrderTheyWereMadeThroughRetagsAndDestruction) {
+  GameObject* first = GameObject::Create("First");
+  GameObject* second = GameObject::Create("Second");
+  GameObject* third = GameObject::Create("Third");
+  third->SetTag("Enemy");
+  first->SetTag("Enemy");
+  second->SetTag("Enemy");
+  const auto names = [] {
+    std::vector<std::string> found;
+    for (GameObject* object : GameObject::FindGameObjectsWithTag("Enemy")) {
+      found.push_back(object->name());
+    }
+    return found;
+  };
+  EXPECT_THAT(names(), ElementsAre("First", "Second", "Third"))
+      << "whatever order they were tagged";
+  EXPECT_EQ(GameObject::FindWithTag("Enemy"), first);
+
+  first->SetTag("Wreck");
+  Object::Destroy(second);
+  EXPECT_THAT(names(), ElementsAre("Third"))
+      << "a destroyed object is not found, even before it goes";
+  engine.Frame(kFrame);
+  EXPECT_THAT(names(), ElementsAre("Third"));
+  EXPECT_EQ(GameObject::FindWithTag("Wreck"), first);
+  GameObject::Create("Fourth")->SetTag("Enemy");
+  first->SetTag("Enemy");
+  EXPECT_THAT(names(), ElementsAre("First", "Third", "Fourth"));
+}
+
 TEST_F(GameObjectTest, FindObjectOfTypeSkipsInactiveObjectsAndDisabledComponents) {
   EXPECT_EQ(FindObjectOfType<RecordingComponent>(), nullptr);
   RecordingComponent* asleep = Add("Asleep");

@@ -280,6 +280,7 @@ TEST_F(PointerTest, AButtonThatAppearsOrGoesUnderARestingMouseIsSeen) {
 }
 
 TEST_F(EventSystemTest, UiRootsAreTheRootsHoldingUiKeptInOrderAsTheyChange) {
+  GameObject* sign = GameObject::Create("Sign");
   GameObject* world = GameObject::Create("World");
   GameObject::Create("Car", world);
   using Roots = std::vector<GameObject*>;
@@ -298,6 +299,8 @@ TEST_F(EventSystemTest, UiRootsAreTheRootsHoldingUiKeptInOrderAsTheyChange) {
   Object::Destroy(canvas);
   engine.Frame(1.0f / 60);
   EXPECT_EQ(UiRootsBottomToTop(), Roots{world});
+  sign->AddComponent<RectTransform>();
+  EXPECT_EQ(UiRootsBottomToTop(), (Roots{sign, world})) << "as the roots were made, not their UI";
 }
 
 }  // namespace
