@@ -98,7 +98,8 @@ struct WindowedLevel {
   int levelNo_ = -1;
 };
 
-// The one window, showing the level asked for.
+// The one window, showing the level asked for; its context is made current again, since the bare
+// program's window takes it.
 WindowedLevel* Showing(benchmark::State& state, int mode, int levelNo) {
   static std::string error;
   static std::unique_ptr<WindowedLevel> level = WindowedLevel::Open(error);
@@ -106,6 +107,7 @@ WindowedLevel* Showing(benchmark::State& state, int mode, int levelNo) {
     state.SkipWithError(error.c_str());
     return nullptr;
   }
+  level->window->MakeCurrent();
   level->Play(mode, levelNo);
   return level.get();
 }
@@ -123,18 +125,6 @@ void TimeFrames(benchmark::State& state, WindowedLevel& level) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
 }
-
-// Free roam's large world with its opponents, before the arena's benchmarks, so the world the
-// bare program draws again is the arena's under the arena's sky.
-void BM_FreeRoamFrame(benchmark::State& state) {
-  if (WindowedLevel* level = Showing(state, kFreeRoamMode, 0)) TimeFrames(state, *level);
-}
-BENCHMARK(BM_FreeRoamFrame)
-    ->DenseRange(0, 2)
-    ->ArgName("quality")
-    ->Apply(MedianOfNine)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 void BM_Level14Frame(benchmark::State& state) {
   if (WindowedLevel* level = Arena(state)) TimeFrames(state, *level);
@@ -193,7 +183,7 @@ BENCHMARK(BM_Level14World)
     ->UseRealTime();
 
 // The same world frame from the bare program; `samePixels` is 1 when it matched the renderer's
-// byte for byte. Runs after the game's benchmarks, since its window takes the GL context.
+// byte for byte. Runs after the arena's benchmarks, whose frames it draws again.
 void BM_Level14WorldBareOpenGl(benchmark::State& state) {
   const int quality = static_cast<int>(state.range(0));
   const auto frame = WorldFrames().find(quality);
@@ -216,6 +206,18 @@ void BM_Level14WorldBareOpenGl(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Level14WorldBareOpenGl)
+    ->DenseRange(0, 2)
+    ->ArgName("quality")
+    ->Apply(MedianOfNine)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Free roam's large world with its opponents, last: the arena's figures stay those of a level
+// played first, and the bare program draws the arena under the arena's own sky.
+void BM_FreeRoamFrame(benchmark::State& state) {
+  if (WindowedLevel* level = Showing(state, kFreeRoamMode, 0)) TimeFrames(state, *level);
+}
+BENCHMARK(BM_FreeRoamFrame)
     ->DenseRange(0, 2)
     ->ArgName("quality")
     ->Apply(MedianOfNine)

@@ -146,6 +146,10 @@ void Window::WaitEvents(WindowEvents& events, int timeoutMilliseconds) {
   PumpEvents(events);
 }
 
+void Window::MakeCurrent() {
+  SDL_GL_MakeCurrent(window_, context_);
+}
+
 void Window::SwapBuffers() {
   SDL_GL_SwapWindow(window_);
 }

@@ -30,6 +30,8 @@ class Window {
   void WaitEvents(WindowEvents& events, int timeoutMilliseconds);
   void SetKeyboardCaptured(bool captured) { translator_.keyboardCaptured = captured; }
   void SwapBuffers();
+  // Makes its context current again after another window's took its place on this thread.
+  void MakeCurrent();
   // Switches between the windowed size and desktop fullscreen.
   void ToggleFullscreen();
   bool fullscreen() const;
