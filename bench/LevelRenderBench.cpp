@@ -98,6 +98,12 @@ struct WindowedLevel {
   int levelNo_ = -1;
 };
 
+// Each benchmark runs at the three quality levels, timed on the wall clock the player sees.
+void AtEachQuality(benchmark::internal::Benchmark* benchmark) {
+  benchmark->DenseRange(0, 2)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime();
+  MedianOfNine(benchmark);
+}
+
 // The one window, showing the level asked for; its context is made current again, since the bare
 // program's window takes it.
 WindowedLevel* Showing(benchmark::State& state, int mode, int levelNo) {
@@ -129,12 +135,7 @@ void TimeFrames(benchmark::State& state, WindowedLevel& level) {
 void BM_Level14Frame(benchmark::State& state) {
   if (WindowedLevel* level = Arena(state)) TimeFrames(state, *level);
 }
-BENCHMARK(BM_Level14Frame)
-    ->DenseRange(0, 2)
-    ->ArgName("quality")
-    ->Apply(MedianOfNine)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_Level14Frame)->Apply(AtEachQuality);
 
 std::vector<std::uint8_t> ReadFrame() {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kOptions.width) * kOptions.height * 4);
@@ -175,12 +176,7 @@ void BM_Level14World(benchmark::State& state) {
   state.counters["particles"] = particles;
   QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
 }
-BENCHMARK(BM_Level14World)
-    ->DenseRange(0, 2)
-    ->ArgName("quality")
-    ->Apply(MedianOfNine)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_Level14World)->Apply(AtEachQuality);
 
 // The same world frame from the bare program; `samePixels` is 1 when it matched the renderer's
 // byte for byte. Runs after the arena's benchmarks, whose frames it draws again.
@@ -205,24 +201,14 @@ void BM_Level14WorldBareOpenGl(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(BM_Level14WorldBareOpenGl)
-    ->DenseRange(0, 2)
-    ->ArgName("quality")
-    ->Apply(MedianOfNine)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_Level14WorldBareOpenGl)->Apply(AtEachQuality);
 
 // Free roam's large world with its opponents, last: the arena's figures stay those of a level
 // played first, and the bare program draws the arena under the arena's own sky.
 void BM_FreeRoamFrame(benchmark::State& state) {
   if (WindowedLevel* level = Showing(state, kFreeRoamMode, 0)) TimeFrames(state, *level);
 }
-BENCHMARK(BM_FreeRoamFrame)
-    ->DenseRange(0, 2)
-    ->ArgName("quality")
-    ->Apply(MedianOfNine)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_FreeRoamFrame)->Apply(AtEachQuality);
 
 }  // namespace
 }  // namespace ringroad
