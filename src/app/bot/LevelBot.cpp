@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/bot/FlatDistance.h"
 #include "course/EnemyHealth.h"
 #include "course/Healthbar.h"
 #include "course/TimerCountDown.h"
@@ -80,10 +81,6 @@ constexpr float kMostLead = 1.0f;        // seconds of an opponent's motion aime
 constexpr float kSlowestClosing = 8.0f;  // m/s assumed when judging the lead
 
 const char* const kPickups[] = {"BigRing", "Ring", "Ring1"};
-
-float FlatDistance(const Vector3& a, const Vector3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 std::vector<GameObject*> Tagged(const char* tag) {
   return GameObject::FindGameObjectsWithTag(tag);

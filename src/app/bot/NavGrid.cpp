@@ -6,6 +6,7 @@
 #include <queue>
 #include <span>
 
+#include "app/bot/FlatDistance.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -153,7 +154,7 @@ bool NavGrid::Blocked(const Vector3& point) const {
 void NavGrid::Close(const Vector3& point, float radius) {
   for (std::size_t i = 0; i < blocked_.size(); ++i) {
     const Vector3 centre = CentreOf(static_cast<int>(i));
-    if (std::hypot(centre.x - point.x, centre.z - point.z) <= radius) blocked_[i] = 1;
+    if (FlatDistance(centre, point) <= radius) blocked_[i] = 1;
   }
   MarkNearWalls();
 }

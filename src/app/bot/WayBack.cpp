@@ -1,9 +1,9 @@
 #include "app/bot/WayBack.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/bot/BotDriver.h"
+#include "app/bot/FlatDistance.h"
 #include "app/bot/NavGrid.h"
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/VehicleController.h"
@@ -20,14 +20,10 @@ constexpr float kMostBackingOut = 5.0f;  // seconds
 constexpr float kAimBack = 4.0f;         // metres along the way back the tail is aimed at
 constexpr float kOut = 1.5f;             // metres from the way's end that count as out
 
-float Apart(const Vector3& a, const Vector3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
-
 }  // namespace
 
 void WayBack::Lay(const Vector3& at) {
-  if (!trail_.empty() && Apart(trail_.back(), at) < kTrailStep) return;
+  if (!trail_.empty() && FlatDistance(trail_.back(), at) < kTrailStep) return;
   trail_.push_back(at);
   if (trail_.size() > kTrailPoints) trail_.erase(trail_.begin());
 }
@@ -36,7 +32,8 @@ void WayBack::Leave(const Vector3& at, NavGrid& grid, BotDriver& driver) {
   deadEnds_.push_back(at);
   grid.Close(at, kDeadEndRadius);
   way_.assign(trail_.rbegin(), trail_.rend());
-  std::erase_if(way_, [&](const Vector3& point) { return Apart(point, at) < kDeadEndRadius; });
+  std::erase_if(way_,
+                [&](const Vector3& point) { return FlatDistance(point, at) < kDeadEndRadius; });
   trail_.clear();
   backingFor_ = way_.empty() ? 0 : kMostBackingOut;
   if (way_.empty()) driver.BackOut();
@@ -51,10 +48,11 @@ bool WayBack::BackingOut(DriveButtons& buttons, const VehicleController& car, Bo
   if (backingFor_ <= 0) return false;
   backingFor_ -= dt;
   const Vector3 at = car.transform().position();
-  if (Apart(at, way_.back()) < kOut) backingFor_ = 0;
+  if (FlatDistance(at, way_.back()) < kOut) backingFor_ = 0;
   if (backingFor_ <= 0) return false;
-  const auto aim = std::find_if(way_.begin(), way_.end(),
-                                [&](const Vector3& point) { return Apart(point, at) >= kAimBack; });
+  const auto aim = std::find_if(way_.begin(), way_.end(), [&](const Vector3& point) {
+    return FlatDistance(point, at) >= kAimBack;
+  });
   driver.Reverse(buttons, car, aim == way_.end() ? way_.back() : *aim);
   return true;
 }
