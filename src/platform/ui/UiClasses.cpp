@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TimedCalls.h"
 #include "platform/ui/VectorShape.h"
+#include "platform/ui/WaitBar.h"
 
 namespace ringroad {
 
@@ -24,6 +25,7 @@ void RegisterUiClasses() {
   registry.Ensure<RectTransform>();
   registry.Ensure<Text>();
   registry.Ensure<VectorShape>();
+  registry.Ensure<WaitBar>();
 }
 
 }  // namespace ringroad
