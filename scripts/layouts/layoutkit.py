@@ -71,9 +71,15 @@ def heading_of(dx, dz):
     return math.degrees(math.atan2(dx, dz))
 
 
+# Heights of a climbing road are kept to whole steps of this many metres, so the solid under it
+# meets the road's surface exactly once the file's two decimals have rounded them.
+HEIGHT_STEP = 0.02
+
+
 class Track:
     """A road's centre line, walked from a start point: straights and arcs (a positive angle turns
-    right). Samples lie at most `step` metres apart, so items can be placed by distance along it."""
+    right). Samples lie at most `step` metres apart, so items can be placed by distance along it.
+    A straight may climb or drop; bends keep the height they are reached at."""
 
     def __init__(self, x, z, heading, width=14.0, step=4.0, piece=24.0, lead=0.0):
         """`lead` metres of straight road come before (x, z), where distance 0 then lies."""
@@ -83,6 +89,7 @@ class Track:
         self.lead = lead
         fx, fz = forward(heading)
         self.samples = [(x - fx * lead, z - fz * lead, heading, 0.0)]
+        self.heights = [0.0]  # of the road's surface at each sample
         if lead:
             self.straight(lead)
 
@@ -95,13 +102,18 @@ class Track:
         """Distance from (x, z) to the road's end."""
         return self.end[3] - self.lead
 
-    def straight(self, length):
+    def straight(self, length, rise=0.0):
+        """`rise` metres up along it (down when negative), eased in and out so that it leaves and
+        meets level road without a kink; a climbing one is sampled as finely as a bend."""
         x, z, h, s = self.end
+        y = self.heights[-1]
         fx, fz = forward(h)
-        pieces = max(1, math.ceil(length / self.piece))
+        pieces = max(1, math.ceil(length / (self.step if rise else self.piece)))
         for i in range(1, pieces + 1):
             t = length * i / pieces
             self.samples.append((x + fx * t, z + fz * t, h, s + t))
+            eased = y + rise * (1 - math.cos(math.pi * i / pieces)) / 2
+            self.heights.append(round(eased / HEIGHT_STEP) * HEIGHT_STEP)
         return self
 
     def arc(self, radius, angle):
@@ -115,20 +127,44 @@ class Track:
             a = h + angle * i / pieces
             ax, az = right(a)
             self.samples.append((cx - ax * radius * side, cz - az * radius * side, a, s + arc_length * i / pieces))
+            self.heights.append(self.heights[-1])
         return self
+
+    def _span(self, s):
+        """The sample span distance `s` lies in, and how far along it."""
+        s = max(0.0, min(s + self.lead, self.end[3]))
+        for i, ((_, _, _, s0), (_, _, _, s1)) in enumerate(zip(self.samples, self.samples[1:])):
+            if s <= s1 or s1 == self.end[3]:
+                return i, 0 if s1 == s0 else (s - s0) / (s1 - s0)
+        return len(self.samples) - 2, 1.0
 
     def at(self, s, d=0.0):
         """Where distance `s` along the track and `d` metres to its right lie, and the heading."""
-        s = max(0.0, min(s + self.lead, self.end[3]))
-        for (x0, z0, h0, s0), (x1, z1, h1, s1) in zip(self.samples, self.samples[1:]):
-            if s <= s1 or s1 == self.end[3]:
-                t = 0 if s1 == s0 else (s - s0) / (s1 - s0)
-                x, z = x0 + (x1 - x0) * t, z0 + (z1 - z0) * t
-                h = heading_of(x1 - x0, z1 - z0)
-                rx, rz = right(h)
-                return x + rx * d, z + rz * d, h
-        x, z, h, _ = self.end
-        return x, z, h
+        if len(self.samples) < 2:
+            x, z, h, _ = self.end
+            return x, z, h
+        i, t = self._span(s)
+        (x0, z0, _, _), (x1, z1, _, _) = self.samples[i], self.samples[i + 1]
+        x, z = x0 + (x1 - x0) * t, z0 + (z1 - z0) * t
+        h = heading_of(x1 - x0, z1 - z0)
+        rx, rz = right(h)
+        return x + rx * d, z + rz * d, h
+
+    def height(self, s):
+        """The road's surface at distance `s`."""
+        if len(self.samples) < 2:
+            return self.heights[-1]
+        i, t = self._span(s)
+        return self.heights[i] + (self.heights[i + 1] - self.heights[i]) * t
+
+    def pitch(self, s):
+        """The turn about its own right axis that lays a part along the road at distance `s`: negative
+        up a climb, as a nose raised turns backwards about that axis."""
+        if len(self.samples) < 2:
+            return 0.0
+        i, _ = self._span(s)
+        run = self.samples[i + 1][3] - self.samples[i][3]
+        return 0.0 if run == 0 else -math.degrees(math.atan2(self.heights[i + 1] - self.heights[i], run))
 
     def distance(self, x, z):
         """How far the point lies from the centre line."""
@@ -147,6 +183,21 @@ class Track:
             rx, rz = right(h)
             points.append((x + rx * d, z + rz * d))
         return points
+
+    def spans(self, d=0.0):
+        """Consecutive samples `d` metres right of the centre line as (centre x, centre z, length,
+        heading, the road's height at the first, at the second)."""
+        points = self.edge(d)
+        for i, ((x0, z0), (x1, z1)) in enumerate(zip(points, points[1:])):
+            length = math.hypot(x1 - x0, z1 - z0)
+            if length > 1e-6:
+                yield ((x0 + x1) / 2, (z0 + z1) / 2, length, heading_of(x1 - x0, z1 - z0), self.heights[i],
+                       self.heights[i + 1])
+
+
+def sloped(length, y0, y1):
+    """The length of a part laid from height `y0` to `y1` over `length` metres, and its pitch."""
+    return math.hypot(length, y1 - y0), -math.degrees(math.atan2(y1 - y0, length))
 
 
 def open_spans(a, b, skip):
@@ -172,10 +223,13 @@ class Merged:
     """Static shapes of one material drawn as one mesh; turned boxes that stop cars get a box
     collider each on a child of their own, as a mesh part can only collide unturned."""
 
-    def __init__(self, name, material, shadows=True):
+    def __init__(self, name, material, shadows=True, solid=False):
+        """A `solid` group collides as the one mesh it draws, which a climbing road's shapes need:
+        a sloped part cannot carry a box collider."""
         self.name = name
         self.material = material
         self.shadows = shadows
+        self.solid = solid
         self.parts = []
         self.colliders = []
 
@@ -210,6 +264,8 @@ class Merged:
             renderer["castShadows"] = False
         renderer["material"] = self.material
         renderer["mesh"] = {"parts": self.parts}
+        if self.solid:
+            renderer["collide"] = True
         made = {"name": self.name, "components": [renderer]}
         if self.colliders:
             made["children"] = []
@@ -239,9 +295,9 @@ class Layout:
         self.spawns = []
         self.counts = {}
 
-    def group(self, name, material, shadows=True):
+    def group(self, name, material, shadows=True, solid=False):
         if name not in self.merged:
-            self.merged[name] = Merged(name, material, shadows)
+            self.merged[name] = Merged(name, material, shadows, solid)
         return self.merged[name]
 
     def add(self, obj):
@@ -286,8 +342,9 @@ class Layout:
         return entry
 
     def along(self, track, prefab, s, d=0.0, y=0.0, turn=0.0):
+        """A course prefab `y` metres above the road's surface."""
         x, z, h = track.at(s, d)
-        return self.item(prefab, (x, y, z), h + turn)
+        return self.item(prefab, (x, track.height(s) + y, z), h + turn)
 
     def hurdle(self, track, s, side):
         """A hurdle against one edge of the road, with a concrete block at its open end that
@@ -296,7 +353,7 @@ class Layout:
         self.along(track, "hurdle", s, d)
         x, z, h = track.at(s, d - side * 3.0)
         blocks = self.group("Blocks", {"texture": "concrete", "tiling": 2, "color": [1.15, 1.05, 0.6]})
-        blocks.box((1.6, 1.0, 1.0), (x, 0.5, z), h, collide=True)
+        blocks.box((1.6, 1.0, 1.0), (x, track.height(s) + 0.5, z), h, collide=True)
 
     def coins(self, track, s0, s1, d=0.0, spacing=4.0):
         s = s0
@@ -306,9 +363,10 @@ class Layout:
 
     def start(self, track, s=6.0):
         x, z, h = track.at(s)
-        self.add({"name": "Start", "position": vec(x, 0.5, z), "rotation": vec(0, h, 0)})
+        self.add({"name": "Start", "position": vec(x, track.height(s) + 0.5, z), "rotation": vec(0, h, 0)})
         lx, lz, _ = track.at(s + 9, track.width / 2 - 1.2)
-        self.add({"prefab": "start-lights", "position": vec(lx, 0, lz), "rotation": vec(0, h + 180, 0)})
+        self.add({"prefab": "start-lights", "position": vec(lx, track.height(s + 9), lz),
+                  "rotation": vec(0, h + 180, 0)})
         return h
 
     def finish(self, track, s=None):
@@ -326,34 +384,35 @@ class Layout:
 
     def spawn_along(self, track, s, d=0.0):
         x, z, _ = track.at(s, d)
-        self.spawn((x, 0.5, z))
+        self.spawn((x, track.height(s) + 0.5, z))
 
     def heal(self, position):
         self.health.append(position)
 
     def heal_along(self, track, s, d=0.0):
         x, z, _ = track.at(s, d)
-        self.heal((x, 1, z))
+        self.heal((x, track.height(s) + 1, z))
 
     def road(self, track, material, lines=(0.95, 0.95, 0.9), kerbs=None, name="Road"):
         """The road's surface in pieces that overlap at the bends, a dashed centre line and, if
         given, kerbs of two alternating colours along both edges."""
         surface = self.group(name, material, shadows=False)
-        centre = [(x, z) for x, z, _, _ in track.samples]
-        for x, z, length, h in segments(centre):
-            surface.part({"plane": vec(track.width, length + 1.2)}, (x, 0.03, z), (0, h, 0))
+        for x, z, length, h, y0, y1 in track.spans():
+            length, pitch = sloped(length, y0, y1)
+            surface.part({"plane": vec(track.width, length + 1.2)}, (x, (y0 + y1) / 2 + 0.03, z), (pitch, h, 0))
         marks = self.group("Road Marks", [1, 1, 1], shadows=False)
         if lines:
             s = 2.0 - track.lead
             while s < track.length - 2:
                 x, z, h = track.at(s)
-                marks.box((0.25, 0.02, 3), (x, 0.05, z), h, lines)
+                marks.part({"box": vec(0.25, 0.02, 3)}, (x, track.height(s) + 0.05, z), (track.pitch(s), h, 0), lines)
                 s += 7.0
         if kerbs:
             for side in (-1, 1):
-                edge = track.edge(side * (track.width / 2 - 0.4))
-                for i, (x, z, length, h) in enumerate(segments(edge)):
-                    marks.box((0.8, 0.1, length + 0.3), (x, 0.06, z), h, kerbs[i % 2])
+                for i, (x, z, length, h, y0, y1) in enumerate(track.spans(side * (track.width / 2 - 0.4))):
+                    length, pitch = sloped(length, y0, y1)
+                    marks.part({"box": vec(0.8, 0.1, length + 0.3)}, (x, (y0 + y1) / 2 + 0.06, z), (pitch, h, 0),
+                               kerbs[i % 2])
 
     def walls(self, track, kind, sides=(-1, 1), skip=(), gap=0.3):
         """Walls along the road's edges that keep the cars on it; `skip` lists (from, to)
@@ -375,11 +434,33 @@ class Layout:
                     if length < 0.5:
                         continue
                     h = heading_of(bx - ax, bz - az)
-                    tall = height(self.random) if callable(height) else height
+                    # Beside a climbing road a piece rises from the ground and stands its full
+                    # height above the road's higher end.
+                    tall = (height(self.random) if callable(height) else height) + max(track.height(a),
+                                                                                       track.height(b))
                     shade = color(self.random) if callable(color) else color
                     extend = thick if not skip else min(thick, 0.4)
                     group.box((thick, tall, length + extend), ((ax + bx) / 2, tall / 2, (az + bz) / 2), h,
                               shade, collide=True)
+
+    def deck(self, track, material, width, name="Embankment"):
+        """The ground a climbing road runs on: solid from the level of the land up to the road's
+        surface, sloped as the road is, colliding as drawn. Its pieces reach past each other at
+        the bends as far as the turn opens their outer corners."""
+        group = self.group(name, material, solid=True)
+        spans = list(track.spans())
+        headings = [span[3] for span in spans]
+        for i, (x, z, length, h, y0, y1) in enumerate(spans):
+            if y0 <= 0 and y1 <= 0:
+                continue
+            turns = [abs((headings[j] - h + 180) % 360 - 180) for j in (i - 1, i + 1) if 0 <= j < len(spans)]
+            reach = width * math.tan(math.radians(max(turns, default=0) / 2))
+            low, high = min(y0, y1), max(y0, y1)
+            if low > 0:
+                group.box((width, low, length + reach), (x, low / 2, z), h)
+            if high > low:
+                group.part({"ramp": vec(width, high - low, length)}, (x, (low + high) / 2, z),
+                           (0, h if y1 > y0 else h + 180, 0))
 
     def fences(self, track, sides=(-1, 1), gap=0.4):
         """Wooden fences of the kit along the road's edges, each piece a box to the cars."""

@@ -109,6 +109,8 @@ def countryside():
     layout.along(track, "ball", 100, -3, 1)
     layout.along(track, "ball", 210, 3, 1)
     layout.along(track, "barrier-wall", 160, 0)
+    # On the outside of the long right-hand sweep, seen across the bend, where the line hugs the inside.
+    layout.hurdle(track, 232, -1)
     for s in (70, 150, 240):
         layout.along(track, "crate", s, 5.8, 0.6)
     layout.heal_along(track, length * 0.55, 0)
@@ -142,7 +144,7 @@ def figure_eight():
     for c in crossings:
         x, z, h = track.at(c)
         layout.group("Road Marks", [1, 1, 1], shadows=False).piece("kit-crossing", (x, 0, z), h)
-    layout.coins(track, 14, 40, 2)
+    layout.coins(track, 14, 40, -2)
     layout.along(track, "ring", 55, -2, 2.2)
     layout.along(track, "ring", 75, 2, 2.2)
     layout.along(track, "big-ring", crossings[0] + 22, 0, 3.6)
@@ -152,6 +154,9 @@ def figure_eight():
         layout.along(track, "ring", s, 0, 2.2)
     layout.along(track, "big-ring", crossings[1] + 30, 0, 3.6)
     layout.coins(track, crossings[1] + 40, crossings[1] + 64, 2)
+    # One against the inside of the first bend, with the coins leading round it wide: a car running
+    # wide off the bend meets the barriers, not the hurdle.
+    layout.hurdle(track, 44, 1)
     layout.hurdle(track, north - 45, -1)
     layout.along(track, "barrier-wall", crossings[0] - 18, 0)
     layout.along(track, "ball", crossings[0] + 40, 3, 1)
@@ -295,7 +300,11 @@ def tiers():
     layout.along(track, "ring", 118, -4, 2.2)
     layout.along(track, "ring", s2 + 90, -6, 2.2)
     layout.along(track, "ring", s3 + 10, 0, 2.2)
+    # On the outside of both bends, where the whole width is open, and beside the second tier's
+    # landing; none beside a tier, where the ground lane is narrow enough to be pinned in.
+    layout.hurdle(track, 148, -1)
     layout.hurdle(track, s2 + 66, -1)
+    layout.hurdle(track, s2 + 112, -1)
     layout.along(track, "barrier-wall", s2 + 40, -8)
     layout.along(track, "ball", 100, -6, 1)
     layout.along(track, "ball", s3 + 4, -6, 1)
@@ -360,10 +369,11 @@ def town():
             x, z, h = track.at(j, side * (track.width / 2 + 8))
             layout.group("Road", {"texture": "asphalt", "tiling": 6}, shadows=False).part(
                 {"plane": [16, 16]}, (x, 0.03, z), (0, h, 0))
-            bx, bz, _ = track.at(j, side * (track.width / 2 + 14))
-            layout.group("Blocks", BLOCKS).box((16, 1.1, 0.8), (bx, 0.55, bz), h, (1.2, 0.5, 0.2), collide=True)
+            # Across the street and into the buildings on both sides, so nothing slips round it.
+            bx, bz, _ = track.at(j, side * (track.width / 2 + 12))
+            layout.group("Blocks", BLOCKS).box((0.8, 1.1, 18.8), (bx, 0.55, bz), h, (1.2, 0.5, 0.2), collide=True)
             for k in (-5, 0, 5):
-                cx, cz, _ = track.at(j + k, side * (track.width / 2 + 11))
+                cx, cz, _ = track.at(j + k, side * (track.width / 2 + 10))
                 layout.item("kit-cone", (cx, 0, cz), h)
             sx, sz, _ = track.at(j + side * 11, 0)
             marks.piece("kit-crossing", (sx, 0, sz), h)
@@ -381,8 +391,11 @@ def town():
     layout.coins(track, junctions[1] + 14, junctions[1] + 34, 3)
     layout.along(track, "big-ring", 40 + corner + 10, 0, 3.6)
     layout.along(track, "big-ring", junctions[2] + 20, 0, 3.6)
-    layout.hurdle(track, junctions[0] - 18, 1)
-    layout.hurdle(track, junctions[1] + 40, -1)
+    # Each on a straight, in sight from the start or the corner before it, never in a corner,
+    # where the buildings hide it: the first beside the opening coins, the others on the outside of
+    # the corner ahead, off the line that cuts in to it.
+    for s, side in ((24, 1), (junctions[0] + 18, 1), (junctions[2] + 14, -1)):
+        layout.hurdle(track, s, side)
     layout.along(track, "barrier-wall", junctions[1] - 14, 0)
     layout.along(track, "barrier-wall", track.length - 30, 3)
     for s, d in ((junctions[0] + 8, -6), (junctions[1] - 6, 6), (junctions[2] + 6, 6)):
@@ -466,8 +479,10 @@ def harbour():
         layout.along(track, "ring", s, 0, 2.2)
     layout.along(track, "big-ring", 140 + 15.7, 0, 3.6)
     layout.along(track, "big-ring", 140 + 31.4 + 70 + 15.7, 0, 3.6)
-    layout.hurdle(track, 110, -1)
-    layout.hurdle(track, 262, -1)
+    # Down the straights on the outside of the bend ahead, off the line that cuts in to it, and on
+    # the last straight past the last ring; one where the second bend opens out.
+    for s, side in ((110, 1), (185, 1), (262, -1), (375, 1)):
+        layout.hurdle(track, s, side)
     layout.along(track, "barrier-wall", 80, 0)
     layout.along(track, "barrier-wall", 200, -3)
     layout.along(track, "barrier-wall", 290, 3)
@@ -490,13 +505,16 @@ def harbour():
 def snow_pass():
     layout = Layout("Layout Snow Pass", seed=107)
     track = Track(-60, -120, 90, width=18, piece=10, lead=PIT)
-    track.straight(100).arc(20, -180).straight(100).arc(20, 180).straight(100).arc(20, -180).straight(60)
+    # Up two legs to the saddle at the second hairpin, down the last two to the finish.
+    track.straight(100, rise=6).arc(20, -180).straight(100, rise=6).arc(20, 180).straight(100, rise=-8)
+    track.arc(20, -180).straight(60, rise=-4)
     snow = {"texture": "snow", "tiling": 8}
     layout.ground((220, 220), snow, centre=(-10, -60))
     layout.land(snow, (220, 220), centre=(-10, -60))
     layout.road(track, {"texture": "asphalt", "tiling": 6, "color": [0.85, 0.9, 0.98]}, lines=(0.95, 0.8, 0.2))
     banks = (lambda r: r.uniform(1.3, 2.4), 2.6, {"texture": "snow", "tiling": 3, "color": [0.95, 0.98, 1.05]},
              "Snowbanks", lambda r: (r.uniform(0.9, 1), r.uniform(0.93, 1), 1))
+    layout.deck(track, banks[2], track.width + 2 * 0.3 + banks[1])
     layout.walls(track, banks, gap=0.3)
     caps(layout, track, (2.2, 2.6, banks[2], "Snowbanks", (1, 1, 1)))
     layout.start(track)
@@ -510,11 +528,16 @@ def snow_pass():
         layout.along(track, "big-ring", leg + 100 + hairpin / 2, 0, 3.6)
     layout.along(track, "ring", legs[3] + 20, 0, 2.2)
     layout.coins(track, legs[3] + 28, legs[3] + 44, 0)
-    layout.hurdle(track, legs[0] + 62, -1)
+    # Up the climbs and down from the saddle, each seen from well back and never right over a
+    # crest, with the coins on the open side; the one below the saddle stands on the hairpin's
+    # outside, off the line that cuts in to it.
+    for s, side in ((legs[0] + 40, 1), (legs[1] + 45, -1), (legs[1] + 92, -1), (legs[2] + 65, 1)):
+        layout.hurdle(track, s, side)
     for s, d in ((legs[0] + 70, 0), (legs[1] + 20, -3), (legs[2] + 90, 3), (legs[3] + 35, -4)):
         layout.along(track, "barrier-wall", s, d)
-    for s, d in ((legs[0] + 45, 4), (legs[1] + 65, -4), (legs[2] + 15, 4)):
-        layout.along(track, "ball", s, d, 1)
+    # The balls wait on the level hairpins, as on a climb they would roll away down it.
+    for leg in legs[:3]:
+        layout.along(track, "ball", leg + 112, 4, 1)
     for s, d in ((legs[1] + 85, -5.5), (legs[1] + 86.5, -5.5), (legs[2] + 55, 5.5)):
         layout.along(track, "crate", s, d, 0.6)
     for leg in legs[1:]:
@@ -523,6 +546,9 @@ def snow_pass():
     layout.chasers(track)
     layout.strew(["kit-snowy-pine"], (-10, -60), (100, 100), 70, [track], 14)
     mountains = layout.group("Mountains", read_material("kit-mountain"), shadows=False)
+    # Two peaks close beyond the saddle, between which the road climbs.
+    for x, z in ((-150, -128), (-150, 8)):
+        mountains.piece("kit-mountain", (x, 0, z), 180 if z < -60 else 0, (0.7, 0.8, 0.7))
     for i in range(14):
         angle = i * 360 / 14 + layout.random.uniform(-8, 8)
         reach = layout.random.uniform(220, 280)
