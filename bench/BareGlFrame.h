@@ -232,7 +232,7 @@ class BareProgram {
     glBindFramebuffer(GL_FRAMEBUFFER, worldTarget_.framebuffer);
     glViewport(0, 0, world_.x, world_.y);
     glClearColor(frame_.clearColor.r, frame_.clearColor.g, frame_.clearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(frame_.sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawLit();
     if (frame_.sky) DrawSky();
     if (!frame_.particles.empty()) DrawParticles();
