@@ -40,7 +40,7 @@ struct BareFrame {
   };
   struct Buffers {
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> indices, shadowIndices;
   };
   struct Particle {
     glm::vec3 centre;
@@ -97,7 +97,7 @@ inline BareFrame DescribeFrame(const FrameView& view, glm::ivec2 window) {
     const Mesh* mesh = drawn.renderer->mesh.get();
     if (!meshIndex.contains(mesh)) {
       meshIndex[mesh] = static_cast<int>(frame.meshes.size());
-      frame.meshes.push_back({mesh->vertices(), mesh->indices()});
+      frame.meshes.push_back({mesh->vertices(), mesh->indices(), mesh->shadowIndices()});
     }
     static const Material white;
     const Material& material = drawn.renderer->material ? *drawn.renderer->material : white;
@@ -232,7 +232,7 @@ class BareProgram {
     glBindFramebuffer(GL_FRAMEBUFFER, worldTarget_.framebuffer);
     glViewport(0, 0, world_.x, world_.y);
     glClearColor(frame_.clearColor.r, frame_.clearColor.g, frame_.clearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(frame_.sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawLit();
     if (frame_.sky) DrawSky();
     if (!frame_.particles.empty()) DrawParticles();
@@ -247,6 +247,7 @@ class BareProgram {
     GLuint array = 0;
     GLuint buffers[2] = {0, 0};
     GLsizei count = 0;
+    GLsizei shadowCount = 0;  // the casting triangles' indices, after the others
   };
 
   void Upload(const BareFrame::Buffers& data) {
@@ -258,10 +259,12 @@ class BareProgram {
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
+    std::vector<std::uint32_t> indices = data.indices;
+    indices.insert(indices.end(), data.shadowIndices.begin(), data.shadowIndices.end());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     constexpr auto kStride = static_cast<GLsizei>(sizeof(MeshVertex));
     const std::pair<int, std::size_t> attributes[] = {{3, offsetof(MeshVertex, position)},
                                                       {3, offsetof(MeshVertex, normal)},
@@ -273,6 +276,7 @@ class BareProgram {
                             reinterpret_cast<const void*>(attributes[i].second));
     }
     mesh.count = static_cast<GLsizei>(data.indices.size());
+    mesh.shadowCount = static_cast<GLsizei>(data.shadowIndices.size());
     meshes_.push_back(mesh);
   }
 
@@ -397,8 +401,11 @@ class BareProgram {
     for (const BareFrame::Item& item : frame_.casters) {
       const glm::mat4 matrix = frame_.lightViewProjection * item.model;
       glUniformMatrix4fv(lightModel, 1, GL_FALSE, glm::value_ptr(matrix));
-      glBindVertexArray(meshes_[item.mesh].array);
-      glDrawElements(GL_TRIANGLES, meshes_[item.mesh].count, GL_UNSIGNED_INT, nullptr);
+      const Mesh& mesh = meshes_[item.mesh];
+      glBindVertexArray(mesh.array);
+      glDrawElements(GL_TRIANGLES, mesh.shadowCount, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<std::size_t>(mesh.count) *
+                                                   sizeof(std::uint32_t)));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #include "platform/render/GlMeshCache.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace ringroad {
 namespace {
@@ -13,11 +14,18 @@ void Upload(const Mesh& mesh, GlMeshCache::Buffers& buffers) {
   glBufferData(GL_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(MeshVertex)),
                mesh.vertices().data(), GL_STATIC_DRAW);
+  std::vector<std::uint32_t> indices = mesh.indices();
+  buffers.indexCount = static_cast<GLsizei>(indices.size());
+  buffers.shadowIndexCount = static_cast<GLsizei>(mesh.shadowIndices().size());
+  if (mesh.ownShadowIndices()) {
+    buffers.shadowIndexFirst = buffers.indexCount;
+    indices.insert(indices.end(), mesh.shadowIndices().begin(), mesh.shadowIndices().end());
+  }
   glGenBuffers(1, &buffers.indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
-               mesh.indices().data(), GL_STATIC_DRAW);
+               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   constexpr auto kStride = static_cast<GLsizei>(sizeof(MeshVertex));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
@@ -31,7 +39,6 @@ void Upload(const Mesh& mesh, GlMeshCache::Buffers& buffers) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
-  buffers.indexCount = static_cast<GLsizei>(mesh.indices().size());
 }
 
 }  // namespace
@@ -41,6 +48,17 @@ GlMeshCache::~GlMeshCache() {
 }
 
 GLsizei GlMeshCache::Bind(const std::shared_ptr<Mesh>& mesh) {
+  return BindBuffers(mesh).indexCount;
+}
+
+GlMeshCache::IndexRange GlMeshCache::BindShadowCaster(const std::shared_ptr<Mesh>& mesh) {
+  const Buffers& buffers = BindBuffers(mesh);
+  return {buffers.shadowIndexCount,
+          reinterpret_cast<const void*>(static_cast<std::size_t>(buffers.shadowIndexFirst) *
+                                        sizeof(std::uint32_t))};
+}
+
+GlMeshCache::Buffers& GlMeshCache::BindBuffers(const std::shared_ptr<Mesh>& mesh) {
   auto [it, added] = buffers_.try_emplace(mesh.get());
   Buffers& buffers = it->second;
   // A new mesh may live where a freed one did; its stale copy is recognised by the dead owner.
@@ -54,7 +72,7 @@ GLsizei GlMeshCache::Bind(const std::shared_ptr<Mesh>& mesh) {
   } else {
     glBindVertexArray(buffers.vertexArray);
   }
-  return buffers.indexCount;
+  return buffers;
 }
 
 void GlMeshCache::Sweep() {

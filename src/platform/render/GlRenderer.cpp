@@ -66,7 +66,9 @@ void GlRenderer::RenderFrame(int width, int height) {
   glViewport(0, 0, offscreen ? world.x : width, offscreen ? world.y : height);
   const glm::vec4 clear = frame ? frame->clearColor : glm::vec4(0, 0, 0, 1);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Under a sky every pixel is drawn, by the world or by the sky behind it, so only depth needs
+  // clearing.
+  glClear(frame && frame->sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame) return;
 
   const GlShadowPass* shadowMap = shadows ? shadowPass_.get() : nullptr;

@@ -63,8 +63,8 @@ void GlShadowPass::Draw(const ShadowView& shadow, GlMeshCache& meshes) {
   for (const DrawItem& item : shadow.casters) {
     const glm::mat4 lightModel = shadow.lightViewProjection * item.model;
     glUniformMatrix4fv(lightModel_, 1, GL_FALSE, glm::value_ptr(lightModel));
-    const GLsizei count = meshes.Bind(item.renderer->mesh);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    const GlMeshCache::IndexRange casting = meshes.BindShadowCaster(item.renderer->mesh);
+    glDrawElements(GL_TRIANGLES, casting.count, GL_UNSIGNED_INT, casting.offset);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_CULL_FACE);

@@ -21,10 +21,16 @@ class Mesh {
  public:
   static constexpr std::string_view kResourceKind = "Mesh";
 
-  Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+  // Shadow indices, when given, are the triangles that throw shadows; otherwise all do.
+  Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
+       std::vector<std::uint32_t> shadowIndices = {});
 
   const std::vector<MeshVertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }
+  const std::vector<std::uint32_t>& shadowIndices() const {
+    return ownShadowIndices() ? shadowIndices_ : indices_;
+  }
+  bool ownShadowIndices() const { return !shadowIndices_.empty(); }
   int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
   // Local bounds, for culling.
   glm::vec3 boundsMin() const { return boundsMin_; }
@@ -33,6 +39,7 @@ class Mesh {
  private:
   std::vector<MeshVertex> vertices_;
   std::vector<std::uint32_t> indices_;
+  std::vector<std::uint32_t> shadowIndices_;
   glm::vec3 boundsMin_{0.0f};
   glm::vec3 boundsMax_{0.0f};
 };

@@ -12,6 +12,18 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
+// A part of a larger model no more than this far from its middle along any axis, such as a head
+// in a crowd, throws a shade of a few shadow map texels that no one picks out, for all of its
+// triangles.
+constexpr float kFineDetailHalfSize = 0.3f;
+
+bool IsFineDetail(const MeshPart& part) {
+  const glm::vec3 halfSize = (part.mesh->boundsMax() - part.mesh->boundsMin()) * 0.5f;
+  const glm::vec3 scale = glm::abs(part.scale);
+  return glm::max(halfSize.x * scale.x, glm::max(halfSize.y * scale.y, halfSize.z * scale.z)) <=
+         kFineDetailHalfSize;
+}
+
 // Metres along the two axes a face leans on least, so a texture keeps its scale on every face
 // and stands upright on walls.
 glm::vec2 FaceUv(const glm::vec3& corner, const glm::vec3& normal) {
@@ -184,7 +196,8 @@ std::shared_ptr<Mesh> RampMesh(const glm::vec3& size) {
 
 std::shared_ptr<Mesh> CombineMeshes(const std::vector<MeshPart>& parts) {
   std::vector<MeshVertex> vertices;
-  std::vector<std::uint32_t> indices;
+  std::vector<std::uint32_t> indices, shadowIndices;
+  bool detailLeftOut = false;
   for (const MeshPart& part : parts) {
     if (!part.mesh) continue;
     const glm::mat4 place = glm::translate(glm::mat4(1.0f), part.position) *
@@ -200,14 +213,19 @@ std::shared_ptr<Mesh> CombineMeshes(const std::vector<MeshPart>& parts) {
       const glm::vec3 normal = glm::normalize(normalMatrix * vertex.normal);
       vertices.push_back({position, normal, vertex.color * part.color, FaceUv(position, normal)});
     }
+    const bool detail = IsFineDetail(part);
+    detailLeftOut = detailLeftOut || detail;
     const auto& source = part.mesh->indices();
     for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
-      indices.push_back(base + source[i]);
-      indices.push_back(base + source[mirrored ? i + 2 : i + 1]);
-      indices.push_back(base + source[mirrored ? i + 1 : i + 2]);
+      for (const std::size_t corner : {i, mirrored ? i + 2 : i + 1, mirrored ? i + 1 : i + 2}) {
+        indices.push_back(base + source[corner]);
+        if (!detail) shadowIndices.push_back(base + source[corner]);
+      }
     }
   }
-  return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+  // A model made of nothing but detail keeps its shadow whole.
+  if (!detailLeftOut || shadowIndices.empty()) shadowIndices.clear();
+  return std::make_shared<Mesh>(std::move(vertices), std::move(indices), std::move(shadowIndices));
 }
 
 }  // namespace ringroad

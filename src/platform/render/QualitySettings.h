@@ -24,10 +24,12 @@ struct QualityLevel {
 // The graphics quality the player picked, from 0 (fastest) to 2 (finest).
 class QualitySettings {
  public:
+  // The finest level draws its world at half the window's size too, where a larger shadow map's
+  // texels are finer than the pixels they fall on and only add to the map's drawing.
   static constexpr std::array<QualityLevel, 3> kLevels{{
       {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0, false, 2, 1, 8, false},
       {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0, true, 2, 2, 6, false},
-      {"High", 2048, 1.0f, 1.0f, 4, 0.5f, 4, false, 4, 1, 0, true},
+      {"High", 1024, 1.0f, 1.0f, 4, 0.5f, 4, false, 4, 1, 0, true},
   }};
   static constexpr int kDefaultLevel = 2;
 

@@ -1,6 +1,7 @@
 #include "platform/uidraw/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -44,8 +45,40 @@ const GlyphAtlas::Entry* GlyphAtlas::Get(const Font& font, int glyph, int pixelS
   const std::uint64_t key =
       (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint32_t>(glyph);
   if (auto it = entries_.find(key); it != entries_.end()) return &it->second;
+  return Bake(key, font.Rasterize(glyph, pixelSize));
+}
 
-  const GlyphBitmap bitmap = font.Rasterize(glyph, pixelSize);
+const GlyphAtlas::Entry* GlyphAtlas::GetRim(const Font& font, int glyph, int pixelSize, int width) {
+  if (pixelSize < 1 || pixelSize > largestPixelSize() || width < 1 || width > pixelSize) {
+    return nullptr;
+  }
+  const std::uint64_t key = (static_cast<std::uint64_t>(width) << 48) |
+                            (static_cast<std::uint64_t>(pixelSize) << 32) |
+                            static_cast<std::uint32_t>(glyph);
+  if (auto it = entries_.find(key); it != entries_.end()) return &it->second;
+  const GlyphBitmap fill = font.Rasterize(glyph, pixelSize);
+  if (fill.size.x == 0 || fill.size.y == 0) return Bake(key, fill);
+  GlyphBitmap rim{fill.offset - width, fill.size + 2 * width, {}};
+  rim.coverage.resize(static_cast<std::size_t>(rim.size.x) * rim.size.y);
+  for (int y = 0; y < rim.size.y; ++y) {
+    for (int x = 0; x < rim.size.x; ++x) {
+      float clear = 1;
+      // The copies sit at each diagonal step of width from the rim's corner inset by width.
+      for (const glm::ivec2 copy :
+           {glm::ivec2(0, 0), glm::ivec2(2, 0), glm::ivec2(0, 2), glm::ivec2(2, 2)}) {
+        const glm::ivec2 at = glm::ivec2(x, y) - copy * width;
+        if (at.x < 0 || at.y < 0 || at.x >= fill.size.x || at.y >= fill.size.y) continue;
+        const float cover = fill.coverage[static_cast<std::size_t>(at.y) * fill.size.x + at.x];
+        clear *= 1 - kRimOpacity * cover / 255;
+      }
+      rim.coverage[static_cast<std::size_t>(y) * rim.size.x + x] =
+          static_cast<unsigned char>(std::lround((1 - clear) * 255));
+    }
+  }
+  return Bake(key, rim);
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::Bake(std::uint64_t key, const GlyphBitmap& bitmap) {
   const glm::ivec2 padded = bitmap.size + 2 * kPadding;
   if (cursor_.x + padded.x > size_) {
     cursor_ = {0, cursor_.y + shelfHeight_};

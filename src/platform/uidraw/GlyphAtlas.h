@@ -8,6 +8,7 @@
 namespace ringroad {
 
 class Font;
+struct GlyphBitmap;
 
 // Glyphs baked on demand, each at the exact pixel size it is drawn at, into one single-channel
 // texture, with a white corner for plain-colour shapes. Needs a current GL context.
@@ -30,6 +31,11 @@ class GlyphAtlas {
   // The baked glyph, baking it now if needed; null when the atlas has no room left for it or the
   // size is past largestPixelSize().
   const Entry* Get(const Font& font, int glyph, int pixelSize);
+  // The same glyph's dark rim, baked as one: the cover of four copies of it moved `width` texels
+  // diagonally, each laid at kRimOpacity over the others. One quad draws what took four; the
+  // width is 1 to pixelSize.
+  const Entry* GetRim(const Font& font, int glyph, int pixelSize, int width);
+  static constexpr float kRimOpacity = 0.8f;
   // Forgets every glyph; what was drawn from the old ones must be drawn already.
   void Clear();
 
@@ -39,6 +45,8 @@ class GlyphAtlas {
  private:
   static constexpr int kWhiteSize = 4;
   static constexpr int kPadding = 1;  // blank texels around each glyph so neighbours never bleed
+
+  const Entry* Bake(std::uint64_t key, const GlyphBitmap& bitmap);
 
   const int size_;
   unsigned texture_ = 0;

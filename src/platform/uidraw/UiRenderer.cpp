@@ -29,8 +29,8 @@ glm::vec2 RadialPoint(const Rect& rect, float turns) {
   return rect.min + rect.size * (0.5f + 0.5f * onSquare);
 }
 
-// Outlined text has a dark navy rim, two reference pixels wide.
-constexpr glm::vec4 kOutline{0.03f, 0.04f, 0.09f, 0.8f};
+// Outlined text has a dark navy rim, two reference pixels wide, as opaque as the atlas bakes it.
+constexpr glm::vec3 kOutline{0.03f, 0.04f, 0.09f};
 constexpr float kOutlineWidth = 2;
 // A button's lighter top and darker bottom edge, in reference pixels.
 constexpr float kBevel = 2;
@@ -178,29 +178,29 @@ void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint, fl
   const std::vector<PlacedGlyph> glyphs =
       LayOutText(font_, text.text, pixelSize, rect, text.alignment);
   if (text.outline) {
-    const glm::vec4 outline(glm::vec3(kOutline), color.a * kOutline.a);
-    const float width = std::max(1.0f, std::round(kOutlineWidth * scale_ * widgetScale));
-    // Four diagonal copies make the rim at half the fill of eight.
-    for (const glm::vec2 step :
-         {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
-      DrawGlyphs(glyphs, pixelSize, step * width, outline);
-    }
+    // Every rim goes under every fill, so no rim darkens a neighbouring letter.
+    const auto width = static_cast<int>(std::lround(kOutlineWidth * scale_ * widgetScale));
+    DrawGlyphs(glyphs, pixelSize, std::clamp(width, 1, pixelSize), glm::vec4(kOutline, color.a));
   }
-  DrawGlyphs(glyphs, pixelSize, glm::vec2(0.0f), color);
+  DrawGlyphs(glyphs, pixelSize, 0, color);
 }
 
-void UiRenderer::DrawGlyphs(const std::vector<PlacedGlyph>& glyphs, int pixelSize, glm::vec2 offset,
+void UiRenderer::DrawGlyphs(const std::vector<PlacedGlyph>& glyphs, int pixelSize, int rimWidth,
                             glm::vec4 color) {
+  auto bake = [&](int glyph) {
+    return rimWidth > 0 ? atlas_.GetRim(font_, glyph, pixelSize, rimWidth)
+                        : atlas_.Get(font_, glyph, pixelSize);
+  };
   for (const PlacedGlyph& placed : glyphs) {
-    const GlyphAtlas::Entry* entry = atlas_.Get(font_, placed.glyph, pixelSize);
+    const GlyphAtlas::Entry* entry = bake(placed.glyph);
     if (!entry) {
       // A full atlas starts over once what already uses it is on screen.
       Flush();
       atlas_.Clear();
-      entry = atlas_.Get(font_, placed.glyph, pixelSize);
+      entry = bake(placed.glyph);
     }
     if (!entry || entry->size.x == 0 || entry->size.y == 0) continue;
-    const Rect quad{placed.pen + offset + glm::vec2(entry->offset), glm::vec2(entry->size)};
+    const Rect quad{placed.pen + glm::vec2(entry->offset), glm::vec2(entry->size)};
     batch_->AddQuad(quad, entry->uvTopLeft, entry->uvBottomRight, color);
   }
 }

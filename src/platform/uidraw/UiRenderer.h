@@ -49,7 +49,8 @@ class UiRenderer {
   void DrawImage(const Image& image, const Rect& rect, glm::vec4 tint, bool bevelled);
   void DrawShape(const VectorShape& shape, const Rect& rect, float widgetScale);
   void DrawText(const Text& text, const Rect& rect, glm::vec4 tint, float widgetScale);
-  void DrawGlyphs(const std::vector<PlacedGlyph>& glyphs, int pixelSize, glm::vec2 offset,
+  // The glyphs' rims of that width, or with no width the glyphs themselves.
+  void DrawGlyphs(const std::vector<PlacedGlyph>& glyphs, int pixelSize, int rimWidth,
                   glm::vec4 color);
   void Flush();
 

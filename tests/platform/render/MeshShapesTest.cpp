@@ -153,5 +153,19 @@ TEST(CombineMeshesTest, PlacesTurnsAndTintsEachPart) {
   EXPECT_NEAR(model->boundsMax().z, 2.0f, 1e-5f);
 }
 
+TEST(CombineMeshesTest, LeavesFineDetailOutOfTheShadow) {
+  const auto head = SphereMesh(0.24f);
+  const auto crowd = CombineMeshes({{BoxMesh({20, 1, 3})}, {head, {0, 1, 0}}, {head, {2, 1, 0}}});
+  ASSERT_TRUE(crowd->ownShadowIndices());
+  EXPECT_EQ(crowd->shadowIndices().size(), 36u) << "the box alone";
+  EXPECT_EQ(crowd->triangleCount(), 12 + 2 * head->triangleCount());
+
+  const auto bigHead = CombineMeshes({{BoxMesh({20, 1, 3})}, {head, {0, 1, 0}, {}, {2, 2, 2}}});
+  EXPECT_FALSE(bigHead->ownShadowIndices()) << "scaled up, the sphere is no detail";
+  const auto beads = CombineMeshes({{head}, {head, {1, 0, 0}}});
+  EXPECT_FALSE(beads->ownShadowIndices()) << "a model of detail alone keeps its shadow";
+  EXPECT_EQ(beads->shadowIndices(), beads->indices());
+}
+
 }  // namespace
 }  // namespace ringroad

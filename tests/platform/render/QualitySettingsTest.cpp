@@ -38,7 +38,7 @@ TEST_F(QualitySettingsTest, EachLevelScalesShadowsDrawDistanceAndParticles) {
     int shadowMapSize;
     float drawDistance;
     int particles;
-  } rows[] = {{0, 0, 500, 50}, {1, 1024, 750, 100}, {2, 2048, 1000, 200}};
+  } rows[] = {{0, 0, 500, 50}, {1, 1024, 750, 100}, {2, 1024, 1000, 200}};
   for (const auto& row : rows) {
     QualitySettings::SetQualityLevel(row.level);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), row.level);
