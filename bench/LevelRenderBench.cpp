@@ -40,6 +40,9 @@ const WindowOptions kOptions{.width = 1280, .height = 720, .resizable = false, .
 // the opponents out.
 struct WindowedLevel {
   static std::unique_ptr<WindowedLevel> Open(std::string& error) {
+    // The progress store comes into being first, so at exit it outlives the level held in a
+    // static, whose controller records the time played as it goes.
+    PlayerPrefs::HasKey(kMode);
     auto opened = Window::Open(kOptions);
     if (auto* message = std::get_if<std::string>(&opened)) {
       error = *message;
