@@ -96,6 +96,7 @@ class Minimap : public Component {
   CircleCorners dotCorners_{8};
   CircleCorners rimCorners_{64};
   glm::vec2 heading_{0, 1};
+  float arrowLength_ = 0;  // the arrow's when last made
 };
 
 }  // namespace ringroad
