@@ -123,20 +123,35 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Sync() {
+  const std::uint64_t moves = OthersMoves();
   const PlacementWatch::Round round;
+  bool replaced = false;
   for (Collider* collider : colliders_) {
     if (!collider->placed_ || collider->Outdated()) {
       Unplace(*collider);
       Place(*collider);
+      replaced = true;
     }
   }
-  for (Rigidbody* body : bodies_) SyncBody(*body);
-  for (Collider* collider : colliders_) SyncPose(*collider);
+  // A collider placed anew may stand where no watch has looked yet, so its moves would not count.
+  const bool moved = replaced || MovedSinceLastLook();
+  if (moved) untrustedPose_ = false;
+  const Riders riders = moved ? Riders() : TakeRiders();
+  auto rider = riders.bodies.begin();
+  for (Rigidbody* body : bodies_) {
+    if (!body->inWorld_ || body->reshaped_ || body->Wanted() != body->applied_) Refresh(*body);
+    const bool riding = rider != riders.bodies.end() && *rider == body;
+    if (riding) ++rider;
+    if (moved || riding) SyncPose(*body);
+  }
+  for (Collider* collider : moved ? colliders_ : riders.colliders) SyncPose(*collider);
+  if (moved) ridden_.clear();
   for (ConfigurableJoint* joint : joints_) {
     if (!joint->connected()) joint->Connect(*world_);
     joint->BeginStep();
   }
   joinedOrLeft_ = false;
+  if (moved) movesLookedAt_ = moves;
 }
 
 void PhysicsWorld::SyncMoved() {
@@ -144,9 +159,58 @@ void PhysicsWorld::SyncMoved() {
     Sync();
     return;
   }
+  if (!MovedSinceLastLook()) {
+    if (ridden_.empty()) return;
+    const PlacementWatch::Round round;
+    const Riders riders = TakeRiders();
+    for (Rigidbody* body : riders.bodies) SyncPose(*body);
+    for (Collider* collider : riders.colliders) SyncPose(*collider);
+    return;
+  }
+  const std::uint64_t moves = OthersMoves();
+  untrustedPose_ = false;
   const PlacementWatch::Round round;
   for (Rigidbody* body : bodies_) SyncPose(*body);
   for (Collider* collider : colliders_) SyncPose(*collider);
+  ridden_.clear();
+  movesLookedAt_ = moves;
+}
+
+PhysicsWorld::Riders PhysicsWorld::TakeRiders() {
+  Riders riders;
+  for (Rigidbody* body : ridden_) AddRiders(body->transform(), riders);
+  ridden_.clear();
+  // In the order a look at every pose takes, so that Bullet is told the same things in turn.
+  const auto inOrder = [](auto& found, const auto& all) {
+    std::ranges::sort(found, {}, [&all](auto* item) { return std::ranges::find(all, item); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+  };
+  inOrder(riders.bodies, bodies_);
+  inOrder(riders.colliders, colliders_);
+  return riders;
+}
+
+void PhysicsWorld::AddRiders(const Transform& transform, Riders& riders) const {
+  for (const auto& component : transform.gameObject().components()) {
+    if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->world_ == this) {
+      riders.bodies.push_back(body);
+    } else if (auto* collider = dynamic_cast<Collider*>(component.get());
+               collider && collider->world_ == this && collider->object_) {
+      riders.colliders.push_back(collider);
+    }
+  }
+  // Only watched transforms lead to watched poses.
+  for (const Transform* child : transform.children()) {
+    if (PlacementWatch::Watched(*child)) AddRiders(*child, riders);
+  }
+}
+
+bool PhysicsWorld::MovedSinceLastLook() const {
+  return joinedOrLeft_ || untrustedPose_ || OthersMoves() != movesLookedAt_;
+}
+
+std::uint64_t PhysicsWorld::OthersMoves() const {
+  return PlacementWatch::Moves() - ownMoves_;
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
@@ -303,11 +367,6 @@ Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) const {
   return nullptr;
 }
 
-void PhysicsWorld::SyncBody(Rigidbody& body) {
-  if (!body.inWorld_ || body.reshaped_ || body.Wanted() != body.applied_) Refresh(body);
-  SyncPose(body);
-}
-
 void PhysicsWorld::SyncPose(Rigidbody& body) {
   if (body.writtenPoseWatch_.Unchanged(body.transform())) return;
   const Pose pose = WorldPlacement(body.transform()).pose;
@@ -335,20 +394,30 @@ void PhysicsWorld::SyncPose(Collider& collider) {
     world_->updateSingleAabb(collider.object_.get());
     collider.objectPose_ = pose;
   }
-  collider.objectPoseWatch_.Note(collider.transform(), collider.objectPose_ == pose);
+  NoteTrusted(collider.objectPoseWatch_, collider.transform(), collider.objectPose_ == pose);
 }
 
 void PhysicsWorld::NoteWritten(Rigidbody& body, const Pose& pose) {
   body.writtenPose_ = pose;
-  body.writtenPoseWatch_.Note(body.transform(), body.writtenPose_ == pose);
+  NoteTrusted(body.writtenPoseWatch_, body.transform(), body.writtenPose_ == pose);
+}
+
+void PhysicsWorld::NoteTrusted(PlacementWatch& watch, const Transform& transform, bool trusted) {
+  watch.Note(transform, trusted);
+  if (!trusted) untrustedPose_ = true;
 }
 
 void PhysicsWorld::WriteBack() {
   for (Rigidbody* body : bodies_) {
     body->previousStepPose_ = body->writtenPose_;
     if (!body->inWorld_ || body->applied_.kinematic || !body->body_->isActive()) continue;
+    const std::uint64_t before = PlacementWatch::Moves();
     SetWorldPose(body->transform(), FromBullet(body->body_->getWorldTransform()));
     NoteWritten(*body, WorldPlacement(body->transform()).pose);
+    // The body's own watch is noted again, so only what is watched riding on it, if anything,
+    // needs looking at: not every pose.
+    ownMoves_ += PlacementWatch::Moves() - before;
+    if (PlacementWatch::WatchedBelow(body->transform())) ridden_.push_back(body);
   }
 }
 
