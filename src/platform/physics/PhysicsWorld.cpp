@@ -49,6 +49,18 @@ void AddObject(btDiscreteDynamicsWorld& world, btCollisionObject& object, int gr
   }
 }
 
+template <class Item>
+void EraseAt(std::unordered_multimap<const Transform*, Item*>& at, const Transform& transform,
+             Item* item) {
+  const auto [first, end] = at.equal_range(&transform);
+  for (auto entry = first; entry != end; ++entry) {
+    if (entry->second == item) {
+      at.erase(entry);
+      return;
+    }
+  }
+}
+
 void RemoveObject(btDiscreteDynamicsWorld& world, btCollisionObject& object) {
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
     world.removeRigidBody(body);
@@ -191,14 +203,10 @@ PhysicsWorld::Riders PhysicsWorld::TakeRiders() {
 }
 
 void PhysicsWorld::AddRiders(const Transform& transform, Riders& riders) const {
-  for (const auto& component : transform.gameObject().components()) {
-    if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->world_ == this) {
-      riders.bodies.push_back(body);
-    } else if (auto* collider = dynamic_cast<Collider*>(component.get());
-               collider && collider->world_ == this && collider->object_) {
-      riders.colliders.push_back(collider);
-    }
-  }
+  const auto [firstBody, endBodies] = bodiesAt_.equal_range(&transform);
+  for (auto at = firstBody; at != endBodies; ++at) riders.bodies.push_back(at->second);
+  const auto [firstCollider, endColliders] = objectsAt_.equal_range(&transform);
+  for (auto at = firstCollider; at != endColliders; ++at) riders.colliders.push_back(at->second);
   // Only watched transforms lead to watched poses.
   for (const Transform* child : transform.children()) {
     if (PlacementWatch::Watched(*child)) AddRiders(*child, riders);
@@ -227,6 +235,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.world_ = this;
   body.reshaped_ = true;
   joinedOrLeft_ = true;
+  bodiesAt_.emplace(&body.transform(), &body);
   DrawnPose::Attach(body.transform(), body);
   // Parents come before their children, so a part on a moving body is written after it.
   const auto child = std::find_if(bodies_.begin(), bodies_.end(), [&body](Rigidbody* other) {
@@ -252,6 +261,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   body.inWorld_ = false;
   body.world_ = nullptr;
   joinedOrLeft_ = true;
+  EraseAt(bodiesAt_, body.transform(), &body);
   DrawnPose::Detach(body.transform());
   body.reshaped_ = true;
   body.body_->setLinearVelocity(btVector3(0, 0, 0));
@@ -332,6 +342,7 @@ void PhysicsWorld::Place(Collider& collider) {
     return;
   }
   collider.CreateObject(owner != nullptr);
+  objectsAt_.emplace(&collider.transform(), &collider);
   collider.object_->setWorldTransform(ToBullet(pose));
   collider.objectPose_ = pose;
   collider.objectPoseWatch_.Forget();
@@ -343,6 +354,7 @@ void PhysicsWorld::Unplace(Collider& collider) {
   if (!collider.placed_) return;
   contacts_.Forget(collider);
   if (collider.object_) {
+    EraseAt(objectsAt_, collider.transform(), &collider);
     RemoveObject(*world_, *collider.object_);
     collider.object_.reset();
   } else if (Rigidbody* owner = collider.body_) {

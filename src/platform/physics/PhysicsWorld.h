@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,9 @@ class PhysicsWorld final : public EngineSystem {
   std::uint64_t ownMoves_ = 0;       // moves WriteBack made, looked at through ridden_ instead
   std::vector<Rigidbody*> ridden_;   // moved by WriteBack with watched riders, since the last look
   bool untrustedPose_ = false;       // a pose noted since then will not compare equal again
+  // The bodies, and the colliders with objects of their own, by transform, to find riders by.
+  std::unordered_multimap<const Transform*, Rigidbody*> bodiesAt_;
+  std::unordered_multimap<const Transform*, Collider*> objectsAt_;
 };
 
 }  // namespace ringroad

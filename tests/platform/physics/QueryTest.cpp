@@ -89,6 +89,20 @@ const MoveCase kMoves[] = {
 INSTANTIATE_TEST_SUITE_P(Moves, QueryTest, ::testing::ValuesIn(kMoves),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// Nothing but physics moves the crate, yet the trigger riding on it is where the crate took it by
+// the next ray.
+TEST_F(QueryScene, ATriggerRidingOnABodyIsWherePhysicsTookIt) {
+  GameObject* crate = Object("Crate", Vector3(0.0f));
+  AddBox(crate, Vector3(1.0f));
+  AddBody(crate)->SetVelocity({60, 0, 0});
+  AddBox(Object("Rider", Vector3(0, 2, 0), crate), Vector3(0.5f), true);
+  Step(10);
+  const float x = crate->transform().position().x;
+  ASSERT_GT(x, 5);
+  EXPECT_EQ(DownAt(x), "Rider");
+  EXPECT_EQ(DownAt(0), "");
+}
+
 // Nothing watched where a body's part stood while it was part of the body's shape; once it is a
 // trigger of its own, its moves must reach the next ray, with nothing else moving meanwhile.
 TEST_F(QueryScene, APartTurnedIntoATriggerIsSeenWhereItIsMovedTo) {
