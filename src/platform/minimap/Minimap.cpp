@@ -145,6 +145,7 @@ void Minimap::LateUpdate() {
   if (surveyedFor_.Get() != followed) Survey(*followed);
   if (--framesToPickupSurvey_ <= 0) {
     pickups_ = SurveyPickups(marks);
+    pickupsSorted_ = false;
     framesToPickupSurvey_ = kFramesPerPickupSurvey;
   }
   DrawLayout(frame, radius);
@@ -244,14 +245,31 @@ void Minimap::DrawPickups(const RadarFrame& frame, float radius) {
   const float shownRange = Bounded(range, kMinRange, kMaxRange);
   const float dot = Bounded(pickupSize, 0, kMaxBlipSize) / 2;
   const std::vector<glm::vec2>& corners = dotCorners_.Of(dot);
+  // Most of a level's pickups lie far off; sorting looks at every one, and between sorts only
+  // those near enough to come into range are looked at.
+  const glm::vec2 here{frame.centre.x, frame.centre.z};
+  const float margin = kPickupCullMargin / 2;
+  const bool sort = !pickupsSorted_ || shownRange != pickupsSortedFor_ ||
+                    !(glm::length(here - pickupsSortedAt_) <= margin);
+  if (sort) {
+    pickupsSorted_ = true;
+    pickupsSortedAt_ = here;
+    pickupsSortedFor_ = shownRange;
+  }
   const PlacementWatch::Round round;
   for (RadarPickup& pickup : pickups_) {
+    if (!sort && !pickup.near) continue;
+    if (sort) pickup.near = true;
     const GameObject* object = pickup.object.Get();
     if (!object || !object->activeInHierarchy()) continue;
     const Transform& at = object->transform();
     if (!pickup.placement.Unchanged(at)) {
       pickup.position = at.position();
       pickup.placement.Note(at);
+    }
+    if (sort) {
+      const glm::vec2 offset = glm::vec2(pickup.position.x, pickup.position.z) - here;
+      pickup.near = !(glm::length(offset) > shownRange + kPickupCullMargin);
     }
     const glm::vec2 metres = frame.Place(pickup.position);
     if (glm::length(metres) > shownRange) continue;
