@@ -172,10 +172,14 @@ std::vector<VehicleController*> Minimap::OtherVehicles(const GameObject* followe
 
 Minimap::Blip* Minimap::BlipFor(VehicleController* vehicle) {
   Blip* free = nullptr;
+  // The vehicle is alive, so comparing ids tells a blip of its own without looking it up.
+  const Ref<VehicleController> wanted(vehicle);
   for (Blip& blip : blips_) {
+    const bool its = blip.vehicle == wanted;
+    if (!its && free) continue;
     if (!blip.object) continue;
-    if (blip.vehicle.Get() == vehicle) return &blip;
-    if (!free && !blip.vehicle) free = &blip;
+    if (its) return &blip;
+    if (!blip.vehicle) free = &blip;
   }
   if (!free) {
     // Blips someone else destroyed are made again rather than left as holes.
