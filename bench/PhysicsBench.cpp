@@ -31,7 +31,7 @@ struct EngineScene {
     GameObject::Create("Ground")->AddComponent<BoxCollider>()->size = Vector3(100, 1, 100);
     for (int i = 0; i < kSide * kSide; ++i) {
       GameObject* box = GameObject::Create("Box");
-      box->transform().localPosition = BoxPosition(i);
+      box->transform().SetLocalPosition(BoxPosition(i));
       box->AddComponent<BoxCollider>();
       box->AddComponent<Rigidbody>()->angularDrag = 0;
     }

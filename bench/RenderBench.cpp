@@ -45,7 +45,7 @@ std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
 void AddCamera() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag("MainCamera");
-  camera->transform().localPosition = {0, 12, -30};
+  camera->transform().SetLocalPosition({0, 12, -30});
   camera->transform().SetLocalEulerAngles({20, 0, 0});
   camera->AddComponent<Camera>();
 }
@@ -56,8 +56,8 @@ void AddBoxes() {
   auto box = BoxMesh({1.5f, 1.5f, 1.5f});
   for (int i = 0; i < 300; ++i) {
     GameObject* object = GameObject::Create("Box");
-    object->transform().localPosition = {static_cast<float>(i % 20) * 3 - 28, 0.75f,
-                                         static_cast<float>(i / 20) * 3};
+    object->transform().SetLocalPosition(
+        {static_cast<float>(i % 20) * 3 - 28, 0.75f, static_cast<float>(i / 20) * 3});
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->mesh = box;
     renderer->material = material;

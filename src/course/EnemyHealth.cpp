@@ -56,8 +56,8 @@ void EnemyHealth::Update() {
   Image* bar = BarImage(healthbar);
   if (once || !bar || bar->fillAmount() > 0) return;
   once = true;
-  if (BrokenCar) Instantiate(BrokenCar, transform().localPosition, Quaternion(1, 0, 0, 0));
-  transform().localScale = Vector3(0.0f);
+  if (BrokenCar) Instantiate(BrokenCar, transform().localPosition(), Quaternion(1, 0, 0, 0));
+  transform().SetLocalScale(Vector3(0.0f));
   if (GameManager* level = GameManager::instance.Get()) {
     level->EnemyCarCount += 1;
     level->enemycounter = false;

@@ -68,8 +68,8 @@ void Healthbar::Update() {
   if (once || !bar || bar->fillAmount() > 0 || (level && level->win)) return;
   once = true;
   if (auto* body = GetComponent<Rigidbody>()) body->SetKinematic(true);
-  transform().localScale = Vector3(0.0f);
-  if (BrokenCar) Instantiate(BrokenCar, transform().localPosition, Quaternion(1, 0, 0, 0));
+  transform().SetLocalScale(Vector3(0.0f));
+  if (BrokenCar) Instantiate(BrokenCar, transform().localPosition(), Quaternion(1, 0, 0, 0));
   if (level) {
     level->gameover = true;
     level->NoteFailReason("Wrecked");

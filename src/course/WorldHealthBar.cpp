@@ -30,13 +30,17 @@ void WorldHealthBar::LateUpdate() {
     const float distance = glm::distance(camera->transform().position(), transform().position());
     const float capped = std::min(distance / kCappedDistance, 1.0f);
     const float shown = std::clamp((distance - kGoneDistance) / kVanishing, 0.0f, 1.0f);
-    transform().localScale = Vector3(capped * shown);
+    transform().SetLocalScale(Vector3(capped * shown));
   }
   if (!health || !fill) return;
   const float amount = health->fillAmount();
   Transform& shown = fill->transform();
-  shown.localScale.x = std::max(amount, 0.001f);
-  shown.localPosition.x = -0.5f * width * (1 - amount);
+  Vector3 scale = shown.localScale();
+  scale.x = std::max(amount, 0.001f);
+  shown.SetLocalScale(scale);
+  Vector3 position = shown.localPosition();
+  position.x = -0.5f * width * (1 - amount);
+  shown.SetLocalPosition(position);
 }
 
 }  // namespace ringroad

@@ -110,7 +110,7 @@ void LevelSelection::ButtonsAnim() {
 Sequence LevelSelection::PopIn() {
   const auto scaleAll = [this](float scale) {
     for (const Ref<Button>& button : levelButtons) {
-      if (button) button->transform().localScale = Vector3(scale);
+      if (button) button->transform().SetLocalScale(Vector3(scale));
     }
   };
   float scale = 0;

@@ -130,7 +130,7 @@ void GameManager::PlaceVehicle(int levelIndex) {
     return;
   Transform& placed = vehicleObj->transform();
   placed.SetPosition(playerpos[index]->transform().position());
-  placed.localRotation = EulerDegrees({0, playerroat[index], 0});
+  placed.SetLocalRotation(EulerDegrees({0, playerroat[index], 0}));
 }
 
 void GameManager::ApplySoundSetting() {

@@ -38,13 +38,13 @@ std::shared_ptr<const SceneTemplate> RiderTemplate(ContentLibrary& library) {
 // The rider goes on the seat; the handlebar and footpegs it holds on to move onto the vehicle.
 void SeatRider(GameObject& vehicle, GameObject& rider, const VehicleDefinition& definition) {
   const RiderMounts mounts = RiderMountsOf(definition);
-  rider.transform().localPosition = mounts.seat;
+  rider.transform().SetLocalPosition(mounts.seat);
   const std::pair<const char*, Vector3> parts[] = {{kHandlebar, mounts.handlebar},
                                                    {kFootpegs, mounts.footpegs}};
   for (const auto& [name, position] : parts) {
     Transform* part = rider.transform().Find(name);
     part->SetParent(&vehicle.transform(), false);
-    part->localPosition = position;
+    part->SetLocalPosition(position);
   }
 }
 
@@ -93,7 +93,9 @@ void AddVehicleGenerator(ContentLibrary& library, const VehicleCatalog& catalog)
     if (definition->tuning.twoWheeled) rider = RiderTemplate(library);
     return [definition, rider, parts](GameObject& root) {
       const VehicleTuning& tuning = definition->tuning;
-      root.transform().localPosition.y += tuning.wheelRadius + tuning.centreOfMassHeight;
+      Vector3 raised = root.transform().localPosition();
+      raised.y += tuning.wheelRadius + tuning.centreOfMassHeight;
+      root.transform().SetLocalPosition(raised);
       const BuiltVehicle built = BuildVehicle(root, *definition);
       built.body->SetTag(root.tag());
       built.front->SetTag(root.tag() + "F");

@@ -31,7 +31,7 @@ struct PanelShape {
 void AddPanel(GameObject& vehicle, const PanelShape& shape, const glm::vec4& colour) {
   GameObject* panel = GameObject::Create(shape.name, &vehicle);
   panel->SetTag(vehicle.tag());
-  panel->transform().localPosition = shape.position;
+  panel->transform().SetLocalPosition(shape.position);
   auto* renderer = panel->AddComponent<MeshRenderer>();
   renderer->mesh = BoxMesh(shape.size);
   renderer->material = std::make_shared<Material>(colour);

@@ -124,7 +124,7 @@ TEST_P(DetachableLoss, EachLostPartCountsAndTakesASixthOfTheBar) {
   GameObject* vehicle = GameObject::Create("Vehicle");
   for (int i = 0; i < GetParam().parts; ++i) {
     DetachableObject& part = Part(vehicle);
-    part.transform().localPosition = Vector3(0, 0, 2);
+    part.transform().SetLocalPosition(Vector3(0, 0, 2));
     vehicle->transform().SetPosition({float(i), 0, 0});
     GameObject& object = part.gameObject();
     part.OnJointBreak(1);
@@ -169,7 +169,7 @@ TEST_F(SimulatedPart, HardKnocksBreakARealJointAndThePartFallsLoose) {
   car->AddComponent<BoxCollider>()->size = Vector3(2, 1, 2);
   car->AddComponent<Rigidbody>()->isKinematic = true;
   GameObject* bumper = GameObject::Create("Bumper", car);
-  bumper->transform().localPosition = Vector3(0, 0, 1.5f);
+  bumper->transform().SetLocalPosition(Vector3(0, 0, 1.5f));
   bumper->AddComponent<BoxCollider>()->size = Vector3(2, 1, 1);
   bumper->AddComponent<Rigidbody>();
   auto* held = bumper->AddComponent<ConfigurableJoint>();

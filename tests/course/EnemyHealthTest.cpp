@@ -90,7 +90,7 @@ TEST_P(KnockOut, TheLastRequiredKnockOutWinsOnlyInTheLevels) {
     engine->Frame(kFrame);
     EXPECT_EQ(level->EnemyCarCount, i + 1);
     EXPECT_FALSE(level->enemycounter);
-    EXPECT_EQ(opponent.root->transform().localScale, Vector3(0.0f));
+    EXPECT_EQ(opponent.root->transform().localScale(), Vector3(0.0f));
     engine->Frame(kFrame);
     EXPECT_EQ(level->EnemyCarCount, i + 1) << "counted once";
   }

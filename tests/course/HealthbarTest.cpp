@@ -59,7 +59,7 @@ TEST_F(CourseFixture, AHeadOnCrashAtRestStillCostsTheSelfDamageAndTheBarStopsAtZ
   engine->Frame(kFrame);
   EXPECT_TRUE(health->once);
   EXPECT_TRUE(level->gameover);
-  EXPECT_EQ(player->transform().localScale, Vector3(0.0f));
+  EXPECT_EQ(player->transform().localScale(), Vector3(0.0f));
   EXPECT_NE(GameObject::Find("Wreck"), nullptr);
   Run(3.1f);
   EXPECT_TRUE(level->isGameOver);

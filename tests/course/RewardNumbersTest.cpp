@@ -32,7 +32,7 @@ class RewardNumbersTest : public CourseFixture {
 
 TEST_F(RewardNumbersTest, APickupShowsWhatItCreditedWhereItWasThenRisesAndFades) {
   Collider* ring = Thing("Ring");
-  ring->transform().localPosition = {0, 0, 10};
+  ring->transform().SetLocalPosition({0, 0, 10});
   Touch(ring);
   ASSERT_EQ(numbers->shown().size(), 1u);
   const Text* shown = numbers->shown().front();

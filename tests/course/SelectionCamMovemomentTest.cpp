@@ -31,7 +31,7 @@ class GarageCamera : public ::testing::Test {
     GameObject* vehicle = GameObject::Create("Vehicle");
     GameObject* eye = GameObject::Create("Main Camera");
     eye->SetTag("MainCamera");
-    eye->transform().localPosition = {0, 2, -6};
+    eye->transform().SetLocalPosition({0, 2, -6});
     camera = eye->AddComponent<Camera>();
     orbit = eye->AddComponent<SelectionCamMovemoment>();
     orbit->vehicleRoot = vehicle;

@@ -24,10 +24,10 @@ TEST_P(WorldBarSize, KeepsACappedSizeOnScreenAndShrinksAwayByTheCamera) {
   camera->SetTag("MainCamera");
   camera->AddComponent<Camera>();
   GameObject* bar = GameObject::Create("Bar");
-  bar->transform().localPosition = {0, 0, GetParam().metres};
+  bar->transform().SetLocalPosition({0, 0, GetParam().metres});
   bar->AddComponent<WorldHealthBar>();
   engine.Frame(1.0f / 60);
-  EXPECT_NEAR(bar->transform().localScale.x, GetParam().scale, 1e-4f);
+  EXPECT_NEAR(bar->transform().localScale().x, GetParam().scale, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, WorldBarSize,

@@ -28,7 +28,7 @@ class GeneratedVehicle : public ::testing::Test {
     engine.AddSystem(&physics);
     engine.AddSystem(&animators);
     GameObject* ground = GameObject::Create("Ground");
-    ground->transform().localPosition = {0, -0.5f, 0};
+    ground->transform().SetLocalPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->size = {400, 1, 400};
   }
 

@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleModel.h"
+#include "support/VectorWith.h"
 
 namespace ringroad {
 namespace {
@@ -20,7 +21,9 @@ TEST_F(GeneratedVehicle, EveryCatalogueVehicleBuildsItsLooksAndRestsOnItsWheels)
   std::vector<GameObject*> built;
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
     GameObject* root = Generate(vehicles[i].name);
-    root->transform().localPosition.x += 7.0f * (static_cast<float>(i) - 14);
+    root->transform().SetLocalPosition(
+        WithX(root->transform().localPosition(),
+              root->transform().localPosition().x + 7.0f * (static_cast<float>(i) - 14)));
     built.push_back(root);
   }
   for (int frame = 0; frame < 120; ++frame) engine.Frame(kFrame);

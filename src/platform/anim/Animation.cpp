@@ -77,14 +77,14 @@ float Animation::shownLength() const {
 void Animation::CaptureRestPose() {
   if (restCaptured_) return;
   restCaptured_ = true;
-  restScale_ = transform().localScale;
+  restScale_ = transform().localScale();
   if (const Image* image = GetComponent<Image>()) restImageAlpha_ = image->color.a;
   if (const Text* text = GetComponent<Text>()) restTextAlpha_ = text->color.a;
 }
 
 void Animation::ShowFrame() {
   const float at = progress();
-  if (!scaleCurve.empty()) transform().localScale = restScale_ * scaleCurve.Evaluate(at);
+  if (!scaleCurve.empty()) transform().SetLocalScale(restScale_ * scaleCurve.Evaluate(at));
   if (alphaCurve.empty()) return;
   const float alpha = std::clamp(alphaCurve.Evaluate(at), 0.0f, 1.0f);
   if (Image* image = GetComponent<Image>()) image->color.a = restImageAlpha_ * alpha;

@@ -120,9 +120,9 @@ void Animator::Solve(AvatarIKGoal goal) {
   Transform* const bones[] = {limb.upper, limb.middle, limb.end};
   for (int i = 0; i < 3; ++i) {
     if (rest.captured) {
-      bones[i]->localRotation = rest.rotations[i];
+      bones[i]->SetLocalRotation(rest.rotations[i]);
     } else {
-      rest.rotations[i] = bones[i]->localRotation;
+      rest.rotations[i] = bones[i]->localRotation();
     }
   }
   rest.captured = true;

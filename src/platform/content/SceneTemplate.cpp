@@ -75,9 +75,9 @@ std::vector<GameObject*> SceneTemplate::Build(GameObject* parent) const {
     object->SetTag(node.tag);
     object->layer = node.layer;
     Transform& transform = object->transform();
-    transform.localPosition = node.position;
-    transform.localRotation = EulerDegrees(node.rotation);
-    transform.localScale = node.scale;
+    transform.SetLocalPosition(node.position);
+    transform.SetLocalRotation(EulerDegrees(node.rotation));
+    transform.SetLocalScale(node.scale);
     built.objects.push_back(object);
   }
   // Generators and components go on once every object stands, so generated children come after

@@ -32,12 +32,12 @@ std::uint64_t PlacementWatch::StampOf(const Transform& transform) {
   // Stamps are never given twice, so a parent made anew where a freed one lay still differs.
   const std::uint64_t parentStamp = parent ? StampOf(*parent) : 0;
   if (seen.stamp == 0 || seen.parent != parent || seen.parentStamp != parentStamp ||
-      !SameBits(seen.position, transform.localPosition) ||
-      !SameBits(seen.rotation, transform.localRotation) ||
-      !SameBits(seen.scale, transform.localScale)) {
-    seen = {transform.localPosition,
-            transform.localRotation,
-            transform.localScale,
+      !SameBits(seen.position, transform.localPosition()) ||
+      !SameBits(seen.rotation, transform.localRotation()) ||
+      !SameBits(seen.scale, transform.localScale())) {
+    seen = {transform.localPosition(),
+            transform.localRotation(),
+            transform.localScale(),
             parent,
             parentStamp,
             ++lastStamp,
@@ -53,6 +53,23 @@ bool PlacementWatch::Unchanged(const Transform& transform) const {
 
 void PlacementWatch::Note(const Transform& transform, bool trusted) {
   stamp_ = trusted ? StampOf(transform) : 0;
+  transform.watched_ = true;
+  for (const Transform* t = transform.parent(); t; t = t->parent()) {
+    t->watched_ = true;
+    t->watchedBelow_ = true;
+  }
+}
+
+bool PlacementWatch::WatchedBelow(const Transform& transform) {
+  return transform.watchedBelow_;
+}
+
+bool PlacementWatch::Watched(const Transform& transform) {
+  return transform.watched_;
+}
+
+std::uint64_t PlacementWatch::Moves() {
+  return Transform::watchedMoves;
 }
 
 }  // namespace ringroad

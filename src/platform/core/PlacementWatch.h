@@ -32,6 +32,15 @@ class PlacementWatch {
   void Note(const Transform& transform, bool trusted = true);
   void Forget() { stamp_ = 0; }
 
+  // Counts every change to a transform some watch has noted, at or above the transform it watched,
+  // and every re-parenting: while it stays the same, every watch that was unchanged still is.
+  static std::uint64_t Moves();
+  // Whether a watch has looked through the transform from below it: when none has, only the
+  // transform's own watches see it move.
+  static bool WatchedBelow(const Transform& transform);
+  // Whether a watch has looked at the transform or through it.
+  static bool Watched(const Transform& transform);
+
  private:
   // A number that changes whenever the transform's chain is seen to differ from the last look.
   static std::uint64_t StampOf(const Transform& transform);

@@ -16,30 +16,30 @@ Quaternion EulerDegrees(const Vector3& degrees) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-  localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::localEulerAngles() const {
   // Inverse of EulerDegrees (Y * X * Z order).
-  const glm::mat3 m = glm::mat3_cast(localRotation);
+  const glm::mat3 m = glm::mat3_cast(localRotation_);
   const float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
   float y, z;
   if (std::abs(m[2][1]) < 0.9999f) {
@@ -57,11 +57,11 @@ Vector3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
-  localRotation = EulerDegrees(degrees);
+  SetLocalRotation(EulerDegrees(degrees));
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees) {
-  localRotation = localRotation * glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  SetLocalRotation(localRotation_ * glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
@@ -86,6 +86,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const bool wasActive = owner_.activeInHierarchy();
   Detach();
   Engine::HierarchyChanged();
+  // A new parent moves whatever is watched at or below, so it always counts.
+  ++watchedMoves;
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {

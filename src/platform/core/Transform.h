@@ -22,9 +22,21 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
-  Vector3 localPosition{0.0f};
-  Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  Vector3 localScale{1.0f};
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& local) {
+    localPosition_ = local;
+    Moved();
+  }
+  const Quaternion& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& local) {
+    localRotation_ = local;
+    Moved();
+  }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& local) {
+    localScale_ = local;
+    Moved();
+  }
 
   Vector3 position() const;
   void SetPosition(const Vector3& world);
@@ -72,11 +84,24 @@ class Transform {
     std::uint64_t round = 0;  // the round it was last compared in
   };
 
+  // Counted for PlacementWatch when a watch looks through this transform.
+  void Moved() {
+    if (watched_) ++watchedMoves;
+  }
   void Detach();
+
+  // Moves of watched transforms and re-parentings of any, so far.
+  static inline std::uint64_t watchedMoves = 0;
+
   GameObject& owner_;
+  Vector3 localPosition_{0.0f};
+  Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable PlacementSeen placementSeen_;
+  mutable bool watched_ = false;       // some watch has looked at or through it
+  mutable bool watchedBelow_ = false;  // some watch has looked through it from below
 };
 
 Quaternion EulerDegrees(const Vector3& degrees);

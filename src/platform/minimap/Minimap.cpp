@@ -50,6 +50,13 @@ VectorShape* AddShape(const std::string& name, GameObject& radar) {
   return MakePart(name, &radar, glm::vec2(0.5f), glm::vec2(0.5f))->AddComponent<VectorShape>();
 }
 
+// The next of a shape's paths to fill in: the radar redraws its shapes every frame, so each keeps
+// the paths and their points' room from the frame before rather than making them anew.
+ShapePath& NextPath(std::vector<ShapePath>& paths, std::size_t& used) {
+  if (used == paths.size()) paths.emplace_back();
+  return paths[used++];
+}
+
 constexpr float kRimWidth = 2;
 // The arrow is this much longer than a blip is wide, on a dark rim this wide.
 constexpr float kArrowPerBlip = 1.7f;
@@ -112,8 +119,13 @@ void Minimap::LateUpdate() {
     SetShown(*self, following);
     if (auto* arrow = following ? self->GetComponent<VectorShape>() : nullptr) {
       const float length = kArrowPerBlip * Bounded(blipSize, 0, kMaxBlipSize);
-      arrow->paths = {{HeadingArrow(length + 2 * kArrowRim), kArrowRimColor},
-                      {HeadingArrow(length), targetColor}};
+      // The arrow only changes with its size or colour, and making it anew each frame would cost.
+      if (arrow->paths.size() != 2 || length != arrowLength_ ||
+          arrow->paths[1].color != targetColor) {
+        arrow->paths = {{HeadingArrow(length + 2 * kArrowRim), kArrowRimColor},
+                        {HeadingArrow(length), targetColor}};
+        arrowLength_ = length;
+      }
     }
   }
 
@@ -133,6 +145,7 @@ void Minimap::LateUpdate() {
   if (surveyedFor_.Get() != followed) Survey(*followed);
   if (--framesToPickupSurvey_ <= 0) {
     pickups_ = SurveyPickups(marks);
+    pickupsSorted_ = false;
     framesToPickupSurvey_ = kFramesPerPickupSurvey;
   }
   DrawLayout(frame, radius);
@@ -159,10 +172,14 @@ std::vector<VehicleController*> Minimap::OtherVehicles(const GameObject* followe
 
 Minimap::Blip* Minimap::BlipFor(VehicleController* vehicle) {
   Blip* free = nullptr;
+  // The vehicle is alive, so comparing ids tells a blip of its own without looking it up.
+  const Ref<VehicleController> wanted(vehicle);
   for (Blip& blip : blips_) {
+    const bool its = blip.vehicle == wanted;
+    if (!its && free) continue;
     if (!blip.object) continue;
-    if (blip.vehicle.Get() == vehicle) return &blip;
-    if (!free && !blip.vehicle) free = &blip;
+    if (its) return &blip;
+    if (!blip.vehicle) free = &blip;
   }
   if (!free) {
     // Blips someone else destroyed are made again rather than left as holes.
@@ -199,33 +216,54 @@ glm::vec2 Minimap::ToPixels(glm::vec2 metres, float radius) const {
 void Minimap::DrawLayout(const RadarFrame& frame, float radius) {
   VectorShape* shape = layout_.Get();
   if (!shape) return;
-  shape->paths.clear();
+  std::size_t used = 0;
   const float shownRange = Bounded(range, kMinRange, kMaxRange);
   const glm::vec2 centre{frame.centre.x, frame.centre.z};
-  std::vector<glm::vec2> placed;
   for (const Obstacle& obstacle : obstacles_) {
     if (glm::length(obstacle.centre - centre) - obstacle.reach > shownRange) continue;
-    placed.clear();
+    ShapePath& path = NextPath(shape->paths, used);
+    path.points.clear();
     for (const glm::vec2 corner : obstacle.outline) {
-      placed.push_back(ToPixels(frame.Place({corner.x, 0, corner.y}), radius));
+      path.points.push_back(ToPixels(frame.Place({corner.x, 0, corner.y}), radius));
     }
-    std::vector<glm::vec2> inside = ClipToDisc(placed, radius);
-    if (!inside.empty()) shape->paths.push_back({std::move(inside), wallColor});
+    ClipToDisc(path.points, radius);
+    if (path.points.empty()) {
+      --used;
+      continue;
+    }
+    path.color = wallColor;
+    path.width = 0;
   }
-  std::vector<glm::vec2> rim = rimCorners_.Of(radius - kRimWidth / 2);
-  rim.push_back(rim.front());
-  shape->paths.push_back({std::move(rim), rimColor, kRimWidth});
+  ShapePath& rim = NextPath(shape->paths, used);
+  rim.points = rimCorners_.Of(radius - kRimWidth / 2);
+  rim.points.push_back(rim.points.front());
+  rim.color = rimColor;
+  rim.width = kRimWidth;
+  shape->paths.resize(used);
 }
 
 void Minimap::DrawPickups(const RadarFrame& frame, float radius) {
   VectorShape* shape = pickupDots_.Get();
   if (!shape) return;
-  shape->paths.clear();
+  std::size_t used = 0;
   const float shownRange = Bounded(range, kMinRange, kMaxRange);
   const float dot = Bounded(pickupSize, 0, kMaxBlipSize) / 2;
   const std::vector<glm::vec2>& corners = dotCorners_.Of(dot);
+  // Most of a level's pickups lie far off; sorting looks at every one, and between sorts only
+  // those near enough to come into range are looked at.
+  const glm::vec2 here{frame.centre.x, frame.centre.z};
+  const float margin = kPickupCullMargin / 2;
+  const bool sort = !pickupsSorted_ || shownRange != pickupsSortedFor_ ||
+                    !(glm::length(here - pickupsSortedAt_) <= margin);
+  if (sort) {
+    pickupsSorted_ = true;
+    pickupsSortedAt_ = here;
+    pickupsSortedFor_ = shownRange;
+  }
   const PlacementWatch::Round round;
   for (RadarPickup& pickup : pickups_) {
+    if (!sort && !pickup.near) continue;
+    if (sort) pickup.near = true;
     const GameObject* object = pickup.object.Get();
     if (!object || !object->activeInHierarchy()) continue;
     const Transform& at = object->transform();
@@ -233,14 +271,20 @@ void Minimap::DrawPickups(const RadarFrame& frame, float radius) {
       pickup.position = at.position();
       pickup.placement.Note(at);
     }
+    if (sort) {
+      const glm::vec2 offset = glm::vec2(pickup.position.x, pickup.position.z) - here;
+      pickup.near = !(glm::length(offset) > shownRange + kPickupCullMargin);
+    }
     const glm::vec2 metres = frame.Place(pickup.position);
     if (glm::length(metres) > shownRange) continue;
     const glm::vec2 centre = ToPixels(metres, radius);
-    std::vector<glm::vec2> points;
-    points.reserve(corners.size());
-    for (const glm::vec2 corner : corners) points.push_back(centre + corner);
-    shape->paths.push_back({std::move(points), pickup.color});
+    ShapePath& path = NextPath(shape->paths, used);
+    path.points.clear();
+    for (const glm::vec2 corner : corners) path.points.push_back(centre + corner);
+    path.color = pickup.color;
+    path.width = 0;
   }
+  shape->paths.resize(used);
 }
 
 void Minimap::Show(GameObject& blip, glm::vec2 metres, const glm::vec4& color, float radius) const {

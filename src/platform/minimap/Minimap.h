@@ -36,6 +36,9 @@ class Minimap : public Component {
   static constexpr float kMaxBlipSize = 200;
   // Marked objects come and go (a level drops health in later), so they are looked for this often.
   static constexpr int kFramesPerPickupSurvey = 30;
+  // Pickups this far beyond the range when the radar sorts them are passed over until the next
+  // survey, or until the radar has moved half as far from where it sorted them.
+  static constexpr float kPickupCullMargin = 40;
   // More than a level ever races; vehicles beyond it go unshown.
   static constexpr std::size_t kMaxBlips = 128;
   // Corners rounded this far make any square a disc.
@@ -92,10 +95,14 @@ class Minimap : public Component {
   std::vector<Obstacle> obstacles_;
   std::vector<RadarPickup> pickups_;
   int framesToPickupSurvey_ = 0;
+  bool pickupsSorted_ = false;
+  glm::vec2 pickupsSortedAt_{0.0f};  // world (x, z)
+  float pickupsSortedFor_ = 0;       // the range they were sorted for
   // Eight corners make a round dot at the few pixels a pickup is drawn at.
   CircleCorners dotCorners_{8};
   CircleCorners rimCorners_{64};
   glm::vec2 heading_{0, 1};
+  float arrowLength_ = 0;  // the arrow's when last made
 };
 
 }  // namespace ringroad

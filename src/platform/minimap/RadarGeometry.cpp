@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/ui/VectorShape.h"
 
@@ -15,16 +16,28 @@ float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// One Sutherland-Hodgman step: what of `polygon` lies left of the edge from a to b.
-std::vector<glm::vec2> KeepLeftOf(const std::vector<glm::vec2>& polygon, glm::vec2 a, glm::vec2 b) {
-  std::vector<glm::vec2> kept;
+// One Sutherland-Hodgman step: what of `polygon` lies left of the edge from a to b, into `kept`.
+void KeepLeftOf(const std::vector<glm::vec2>& polygon, glm::vec2 a, glm::vec2 b,
+                std::vector<glm::vec2>& kept) {
+  kept.clear();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const glm::vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
     const float sp = Cross(a, b, p), sq = Cross(a, b, q);
     if (sp >= 0) kept.push_back(p);
     if ((sp >= 0) != (sq >= 0)) kept.push_back(p + (q - p) * (sp / (sp - sq)));
   }
-  return kept;
+}
+
+// The points of `polygon` that an edge of the disc might cut off. The disc's edges come no nearer
+// its centre than the cosine of half a corner's angle times the radius, so points well within
+// that, with room to spare for rounding, are left of every edge.
+void NearTheRim(const std::vector<glm::vec2>& polygon, float radius, std::vector<glm::vec2>& near) {
+  static const float surelyInside = std::cos(std::numbers::pi_v<float> / kDiscCorners) - 1e-3f;
+  const float surely = surelyInside * radius;
+  near.clear();
+  for (const glm::vec2 p : polygon) {
+    if (p.x * p.x + p.y * p.y > surely * surely) near.push_back(p);
+  }
 }
 
 }  // namespace
@@ -49,28 +62,35 @@ std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points) {
   return hull;
 }
 
-std::vector<glm::vec2> ClipToDisc(std::span<const glm::vec2> polygon, float radius) {
-  std::vector<glm::vec2> clipped(polygon.begin(), polygon.end());
-  if (clipped.size() < 3 || !(radius > 0)) return {};
+void ClipToDisc(std::vector<glm::vec2>& polygon, float radius) {
+  if (polygon.size() < 3 || !(radius > 0)) {
+    polygon.clear();
+    return;
+  }
   // Counter-clockwise, so that the disc's inside is left of each of its edges.
   float twiceArea = 0;
-  for (std::size_t i = 0; i < clipped.size(); ++i) {
-    const glm::vec2 a = clipped[i], b = clipped[(i + 1) % clipped.size()];
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
     twiceArea += a.x * b.y - b.x * a.y;
   }
-  if (twiceArea < 0) std::ranges::reverse(clipped);
+  if (twiceArea < 0) std::ranges::reverse(polygon);
   const bool inside = std::ranges::all_of(
-      clipped, [&](glm::vec2 p) { return p.x * p.x + p.y * p.y <= radius * radius; });
-  if (inside) return clipped;
+      polygon, [&](glm::vec2 p) { return p.x * p.x + p.y * p.y <= radius * radius; });
+  if (inside) return;
   static CircleCorners discCorners(kDiscCorners);
+  // The radar clips every frame, so the working space is kept rather than made each time.
+  thread_local std::vector<glm::vec2> kept, near;
   const std::vector<glm::vec2>& disc = discCorners.Of(radius);
-  for (std::size_t i = 0; i < disc.size() && !clipped.empty(); ++i) {
+  NearTheRim(polygon, radius, near);
+  for (std::size_t i = 0; i < disc.size() && !near.empty(); ++i) {
     const glm::vec2 a = disc[i], b = disc[(i + 1) % disc.size()];
     // Most of the disc's edges have the whole polygon inside them and would cut nothing off.
-    if (std::ranges::all_of(clipped, [&](glm::vec2 p) { return Cross(a, b, p) >= 0; })) continue;
-    clipped = KeepLeftOf(clipped, a, b);
+    if (std::ranges::all_of(near, [&](glm::vec2 p) { return Cross(a, b, p) >= 0; })) continue;
+    KeepLeftOf(polygon, a, b, kept);
+    std::swap(polygon, kept);
+    NearTheRim(polygon, radius, near);
   }
-  return clipped.size() >= 3 ? clipped : std::vector<glm::vec2>();
+  if (polygon.size() < 3) polygon.clear();
 }
 
 const std::vector<glm::vec2>& CircleCorners::Of(float radius) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -12,9 +11,9 @@ namespace ringroad {
 // that are not all in a line give what they span.
 std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points);
 
-// The part of a convex polygon inside the disc of `radius` round the origin, so nothing drawn
-// on the radar spills past its edge; empty when none is inside.
-std::vector<glm::vec2> ClipToDisc(std::span<const glm::vec2> polygon, float radius);
+// Cuts a convex polygon down to its part inside the disc of `radius` round the origin, so nothing
+// drawn on the radar spills past its edge; empty when none is inside.
+void ClipToDisc(std::vector<glm::vec2>& polygon, float radius);
 
 // The corners CirclePoints gives round the origin for the radius last asked for: the radar draws
 // the same circles every frame, and working out their sines and cosines was much of its time.

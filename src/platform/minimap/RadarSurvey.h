@@ -39,6 +39,8 @@ struct RadarPickup {
   // Where the object stands, worked out again only once its placement changed.
   Vector3 position{0.0f};
   PlacementWatch placement;
+  // Whether it stood near enough to come into range when the radar last sorted its pickups.
+  bool near = true;
 };
 // The active objects of the marks' tags.
 std::vector<RadarPickup> SurveyPickups(std::span<const RadarMark> marks);

@@ -49,6 +49,18 @@ void AddObject(btDiscreteDynamicsWorld& world, btCollisionObject& object, int gr
   }
 }
 
+template <class Item>
+void EraseAt(std::unordered_multimap<const Transform*, Item*>& at, const Transform& transform,
+             Item* item) {
+  const auto [first, end] = at.equal_range(&transform);
+  for (auto entry = first; entry != end; ++entry) {
+    if (entry->second == item) {
+      at.erase(entry);
+      return;
+    }
+  }
+}
+
 void RemoveObject(btDiscreteDynamicsWorld& world, btCollisionObject& object) {
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
     world.removeRigidBody(body);
@@ -123,20 +135,35 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Sync() {
+  const std::uint64_t moves = OthersMoves();
   const PlacementWatch::Round round;
+  bool replaced = false;
   for (Collider* collider : colliders_) {
     if (!collider->placed_ || collider->Outdated()) {
       Unplace(*collider);
       Place(*collider);
+      replaced = true;
     }
   }
-  for (Rigidbody* body : bodies_) SyncBody(*body);
-  for (Collider* collider : colliders_) SyncPose(*collider);
+  // A collider placed anew may stand where no watch has looked yet, so its moves would not count.
+  const bool moved = replaced || MovedSinceLastLook();
+  if (moved) untrustedPose_ = false;
+  const Riders riders = moved ? Riders() : TakeRiders();
+  auto rider = riders.bodies.begin();
+  for (Rigidbody* body : bodies_) {
+    if (!body->inWorld_ || body->reshaped_ || body->Wanted() != body->applied_) Refresh(*body);
+    const bool riding = rider != riders.bodies.end() && *rider == body;
+    if (riding) ++rider;
+    if (moved || riding) SyncPose(*body);
+  }
+  for (Collider* collider : moved ? colliders_ : riders.colliders) SyncPose(*collider);
+  if (moved) ridden_.clear();
   for (ConfigurableJoint* joint : joints_) {
     if (!joint->connected()) joint->Connect(*world_);
     joint->BeginStep();
   }
   joinedOrLeft_ = false;
+  if (moved) movesLookedAt_ = moves;
 }
 
 void PhysicsWorld::SyncMoved() {
@@ -144,9 +171,54 @@ void PhysicsWorld::SyncMoved() {
     Sync();
     return;
   }
+  if (!MovedSinceLastLook()) {
+    if (ridden_.empty()) return;
+    const PlacementWatch::Round round;
+    const Riders riders = TakeRiders();
+    for (Rigidbody* body : riders.bodies) SyncPose(*body);
+    for (Collider* collider : riders.colliders) SyncPose(*collider);
+    return;
+  }
+  const std::uint64_t moves = OthersMoves();
+  untrustedPose_ = false;
   const PlacementWatch::Round round;
   for (Rigidbody* body : bodies_) SyncPose(*body);
   for (Collider* collider : colliders_) SyncPose(*collider);
+  ridden_.clear();
+  movesLookedAt_ = moves;
+}
+
+PhysicsWorld::Riders PhysicsWorld::TakeRiders() {
+  Riders riders;
+  for (Rigidbody* body : ridden_) AddRiders(body->transform(), riders);
+  ridden_.clear();
+  // In the order a look at every pose takes, so that Bullet is told the same things in turn.
+  const auto inOrder = [](auto& found, const auto& all) {
+    std::ranges::sort(found, {}, [&all](auto* item) { return std::ranges::find(all, item); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+  };
+  inOrder(riders.bodies, bodies_);
+  inOrder(riders.colliders, colliders_);
+  return riders;
+}
+
+void PhysicsWorld::AddRiders(const Transform& transform, Riders& riders) const {
+  const auto [firstBody, endBodies] = bodiesAt_.equal_range(&transform);
+  for (auto at = firstBody; at != endBodies; ++at) riders.bodies.push_back(at->second);
+  const auto [firstCollider, endColliders] = objectsAt_.equal_range(&transform);
+  for (auto at = firstCollider; at != endColliders; ++at) riders.colliders.push_back(at->second);
+  // Only watched transforms lead to watched poses.
+  for (const Transform* child : transform.children()) {
+    if (PlacementWatch::Watched(*child)) AddRiders(*child, riders);
+  }
+}
+
+bool PhysicsWorld::MovedSinceLastLook() const {
+  return joinedOrLeft_ || untrustedPose_ || OthersMoves() != movesLookedAt_;
+}
+
+std::uint64_t PhysicsWorld::OthersMoves() const {
+  return PlacementWatch::Moves() - ownMoves_;
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
@@ -163,6 +235,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.world_ = this;
   body.reshaped_ = true;
   joinedOrLeft_ = true;
+  bodiesAt_.emplace(&body.transform(), &body);
   DrawnPose::Attach(body.transform(), body);
   // Parents come before their children, so a part on a moving body is written after it.
   const auto child = std::find_if(bodies_.begin(), bodies_.end(), [&body](Rigidbody* other) {
@@ -188,6 +261,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   body.inWorld_ = false;
   body.world_ = nullptr;
   joinedOrLeft_ = true;
+  EraseAt(bodiesAt_, body.transform(), &body);
   DrawnPose::Detach(body.transform());
   body.reshaped_ = true;
   body.body_->setLinearVelocity(btVector3(0, 0, 0));
@@ -268,6 +342,7 @@ void PhysicsWorld::Place(Collider& collider) {
     return;
   }
   collider.CreateObject(owner != nullptr);
+  objectsAt_.emplace(&collider.transform(), &collider);
   collider.object_->setWorldTransform(ToBullet(pose));
   collider.objectPose_ = pose;
   collider.objectPoseWatch_.Forget();
@@ -279,6 +354,7 @@ void PhysicsWorld::Unplace(Collider& collider) {
   if (!collider.placed_) return;
   contacts_.Forget(collider);
   if (collider.object_) {
+    EraseAt(objectsAt_, collider.transform(), &collider);
     RemoveObject(*world_, *collider.object_);
     collider.object_.reset();
   } else if (Rigidbody* owner = collider.body_) {
@@ -301,11 +377,6 @@ Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) const {
     if (body && body->world_ == this) return body;
   }
   return nullptr;
-}
-
-void PhysicsWorld::SyncBody(Rigidbody& body) {
-  if (!body.inWorld_ || body.reshaped_ || body.Wanted() != body.applied_) Refresh(body);
-  SyncPose(body);
 }
 
 void PhysicsWorld::SyncPose(Rigidbody& body) {
@@ -335,20 +406,30 @@ void PhysicsWorld::SyncPose(Collider& collider) {
     world_->updateSingleAabb(collider.object_.get());
     collider.objectPose_ = pose;
   }
-  collider.objectPoseWatch_.Note(collider.transform(), collider.objectPose_ == pose);
+  NoteTrusted(collider.objectPoseWatch_, collider.transform(), collider.objectPose_ == pose);
 }
 
 void PhysicsWorld::NoteWritten(Rigidbody& body, const Pose& pose) {
   body.writtenPose_ = pose;
-  body.writtenPoseWatch_.Note(body.transform(), body.writtenPose_ == pose);
+  NoteTrusted(body.writtenPoseWatch_, body.transform(), body.writtenPose_ == pose);
+}
+
+void PhysicsWorld::NoteTrusted(PlacementWatch& watch, const Transform& transform, bool trusted) {
+  watch.Note(transform, trusted);
+  if (!trusted) untrustedPose_ = true;
 }
 
 void PhysicsWorld::WriteBack() {
   for (Rigidbody* body : bodies_) {
     body->previousStepPose_ = body->writtenPose_;
     if (!body->inWorld_ || body->applied_.kinematic || !body->body_->isActive()) continue;
+    const std::uint64_t before = PlacementWatch::Moves();
     SetWorldPose(body->transform(), FromBullet(body->body_->getWorldTransform()));
     NoteWritten(*body, WorldPlacement(body->transform()).pose);
+    // The body's own watch is noted again, so only what is watched riding on it, if anything,
+    // needs looking at: not every pose.
+    ownMoves_ += PlacementWatch::Moves() - before;
+    if (PlacementWatch::WatchedBelow(body->transform())) ridden_.push_back(body);
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@ namespace ringroad {
 
 class Collider;
 class ConfigurableJoint;
+class PlacementWatch;
 class Rigidbody;
 
 // The Bullet world behind the scene's physics components. Components join the current world
@@ -69,11 +72,24 @@ class PhysicsWorld final : public EngineSystem {
   void Place(Collider& collider);
   void Unplace(Collider& collider);
   Rigidbody* OwnerOf(const Collider& collider) const;
-  void SyncBody(Rigidbody& body);
   void SyncPose(Rigidbody& body);
   void SyncPose(Collider& collider);
+  // Whether a pose may differ from what Bullet was last given: something joined or left, a watched
+  // transform moved since every pose was last looked at, or a pose cannot be trusted to compare.
+  bool MovedSinceLastLook() const;
+  // PlacementWatch::Moves() but for the bodies' moves WriteBack made, whose riders it keeps.
+  std::uint64_t OthersMoves() const;
+  // The bodies and colliders watched at or below the bodies WriteBack moved, each once, in the
+  // order of bodies_ and colliders_.
+  struct Riders {
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+  };
+  Riders TakeRiders();
+  void AddRiders(const Transform& transform, Riders& riders) const;
   // Keeps the pose a body was last put at or read from, and when it needs working out again.
-  static void NoteWritten(Rigidbody& body, const Pose& pose);
+  void NoteWritten(Rigidbody& body, const Pose& pose);
+  void NoteTrusted(PlacementWatch& watch, const Transform& transform, bool trusted);
   void WriteBack();
   std::vector<std::pair<Ref<ConfigurableJoint>, float>> BreakJoints();
 
@@ -87,7 +103,14 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Collider*> colliders_;
   std::vector<ConfigurableJoint*> joints_;
   ContactTracker contacts_;
-  bool joinedOrLeft_ = true;  // a body or collider came or went since the last Sync
+  bool joinedOrLeft_ = true;         // a body or collider came or went since the last Sync
+  std::uint64_t movesLookedAt_ = 0;  // OthersMoves() when every pose was last looked at
+  std::uint64_t ownMoves_ = 0;       // moves WriteBack made, looked at through ridden_ instead
+  std::vector<Rigidbody*> ridden_;   // moved by WriteBack with watched riders, since the last look
+  bool untrustedPose_ = false;       // a pose noted since then will not compare equal again
+  // The bodies, and the colliders with objects of their own, by transform, to find riders by.
+  std::unordered_multimap<const Transform*, Rigidbody*> bodiesAt_;
+  std::unordered_multimap<const Transform*, Collider*> objectsAt_;
 };
 
 }  // namespace ringroad

@@ -19,7 +19,7 @@ Rect RectTransform::RectIn(const Rect& parent) const {
   const glm::vec2 size = anchorSpan + sizeDelta;
   const glm::vec2 pivotPoint = anchorLow + anchorSpan * pivot + anchoredPosition;
   // A scaled widget grows or shrinks about its pivot, as a popping number does.
-  const glm::vec2 scaled = size * glm::vec2(transform().localScale);
+  const glm::vec2 scaled = size * glm::vec2(transform().localScale());
   return {pivotPoint - scaled * pivot, scaled};
 }
 

@@ -90,7 +90,7 @@ void UiRenderer::Draw(int width, int height) {
 void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect, float parentScale) {
   if (!object.activeSelf()) return;
   const auto* layout = object.GetComponent<RectTransform>();
-  const float scale = layout ? parentScale * object.transform().localScale.y : parentScale;
+  const float scale = layout ? parentScale * object.transform().localScale().y : parentScale;
   Rect rect = layout ? layout->RectIn(parentRect) : parentRect;
   const auto* button = object.GetComponent<Button>();
   const bool live = button && button->enabled();

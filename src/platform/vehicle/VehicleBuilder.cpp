@@ -24,7 +24,7 @@ constexpr float kHandlebarRise = 0.22f;   // above the seat
 
 GameObject* Part(std::string name, GameObject& parent, const Vector3& position) {
   GameObject* part = GameObject::Create(std::move(name), &parent);
-  part->transform().localPosition = position;
+  part->transform().SetLocalPosition(position);
   return part;
 }
 

@@ -47,7 +47,7 @@ TEST_F(AnimationSceneFileTest, CurvesAreListsOfTimeAndValuePairs) {
   EXPECT_EQ(pop->scaleCurve.interpolation, CurveInterpolation::Linear) << "whatever the order";
   ASSERT_EQ(pop->scaleCurve.keys().size(), 2u);
   EXPECT_TRUE(pop->isPlaying()) << "it plays on enable";
-  EXPECT_NEAR(pop->gameObject().transform().localScale.x, 1.45f, 1e-4f) << "a quarter of the way";
+  EXPECT_NEAR(pop->gameObject().transform().localScale().x, 1.45f, 1e-4f) << "a quarter of the way";
   EXPECT_NEAR(pop->GetComponent<Text>()->color.a, 0.85f, 1e-4f);
 }
 

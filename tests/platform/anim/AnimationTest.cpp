@@ -42,11 +42,11 @@ TEST_F(AnimationTest, PopsTheScaleAndAlphaOfAUiNumber) {
   text->color = {1, 0.5f, 0, 0.8f};
   Animation* pop = MakePop(*number);
   EXPECT_TRUE(pop->isPlaying());
-  EXPECT_EQ(number->transform().localScale, Vector3(1.6f));
+  EXPECT_EQ(number->transform().localScale(), Vector3(1.6f));
   EXPECT_FLOAT_EQ(text->color.a, 0.8f);
 
   Run(0.25f);
-  EXPECT_NEAR(number->transform().localScale.x, 1.3f, 1e-5f);
+  EXPECT_NEAR(number->transform().localScale().x, 1.3f, 1e-5f);
   EXPECT_NEAR(text->color.a, 0.8f * 0.7f, 1e-5f);
   EXPECT_EQ(glm::vec3(text->color), glm::vec3(1, 0.5f, 0)) << "only the alpha is animated";
 }
@@ -59,7 +59,7 @@ TEST_F(AnimationTest, AFinishedAnimationHoldsItsLastFrame) {
   EXPECT_FALSE(pop->isPlaying());
   EXPECT_FLOAT_EQ(pop->progress(), 1);
   Run(1);
-  EXPECT_NEAR(badge->transform().localScale.y, 1, 1e-5f);
+  EXPECT_NEAR(badge->transform().localScale().y, 1, 1e-5f);
   EXPECT_NEAR(image->color.a, 0.4f, 1e-5f);
 }
 
@@ -72,20 +72,20 @@ TEST_F(AnimationTest, APopThatHidesItsObjectPlaysAgainWhenShownAgain) {
   EXPECT_FALSE(praise->activeSelf());
   praise->SetActive(true);
   EXPECT_TRUE(pop->isPlaying());
-  EXPECT_EQ(praise->transform().localScale, Vector3(1.6f));
+  EXPECT_EQ(praise->transform().localScale(), Vector3(1.6f));
 }
 
 TEST_F(AnimationTest, RestartReturnsToTheFirstFrameOfTheRestPose) {
   GameObject* crate = GameObject::Create("Crate");
-  crate->transform().localScale = Vector3(2);
+  crate->transform().SetLocalScale(Vector3(2));
   Animation* pop = MakePop(*crate);
   Run(0.25f);
   pop->Restart();
   EXPECT_TRUE(pop->isPlaying());
   EXPECT_FLOAT_EQ(pop->progress(), 0);
-  EXPECT_NEAR(crate->transform().localScale.z, 3.2f, 1e-5f) << "1.6 times the size it rests at";
+  EXPECT_NEAR(crate->transform().localScale().z, 3.2f, 1e-5f) << "1.6 times the size it rests at";
   Run(0.5f);
-  EXPECT_NEAR(crate->transform().localScale.z, 2, 1e-5f);
+  EXPECT_NEAR(crate->transform().localScale().z, 2, 1e-5f);
 }
 
 TEST_F(AnimationTest, PlayGoesOnWhilePlayingAndStartsOverWhenStopped) {
@@ -97,10 +97,10 @@ TEST_F(AnimationTest, PlayGoesOnWhilePlayingAndStartsOverWhenStopped) {
   pop->Stop();
   Run(0.25f);
   EXPECT_FALSE(pop->isPlaying());
-  EXPECT_NEAR(crate->transform().localScale.x, 1.3f, 1e-5f) << "a stopped animation holds";
+  EXPECT_NEAR(crate->transform().localScale().x, 1.3f, 1e-5f) << "a stopped animation holds";
   pop->Play();
   EXPECT_FLOAT_EQ(pop->progress(), 0);
-  EXPECT_NEAR(crate->transform().localScale.x, 1.6f, 1e-5f);
+  EXPECT_NEAR(crate->transform().localScale().x, 1.6f, 1e-5f);
 }
 
 TEST_F(AnimationTest, ALoopWrapsAround) {
@@ -133,7 +133,7 @@ TEST_F(AnimationTest, WaitsToBePlayedWhenNotPlayingOnEnable) {
   crate->SetActive(true);
   Run(0.5f);
   EXPECT_FALSE(idle->isPlaying());
-  EXPECT_EQ(crate->transform().localScale, Vector3(1));
+  EXPECT_EQ(crate->transform().localScale(), Vector3(1));
 }
 
 TEST_F(AnimationTest, ALengthOutOfRangeIsBroughtIntoIt) {
@@ -142,7 +142,7 @@ TEST_F(AnimationTest, ALengthOutOfRangeIsBroughtIntoIt) {
   pop->length = -1;
   engine.Frame(kFrame);
   EXPECT_FALSE(pop->isPlaying());
-  EXPECT_NEAR(crate->transform().localScale.x, 1, 1e-5f);
+  EXPECT_NEAR(crate->transform().localScale().x, 1, 1e-5f);
 }
 
 }  // namespace

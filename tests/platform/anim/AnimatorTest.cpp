@@ -21,7 +21,7 @@ class RiderRig {
  public:
   explicit RiderRig(float yawDegrees = 0) {
     root = GameObject::Create("Rider");
-    root->transform().localRotation = EulerDegrees({0, yawDegrees, 0});
+    root->transform().SetLocalRotation(EulerDegrees({0, yawDegrees, 0}));
     animator = root->AddComponent<Animator>();
     Chain(-1, AvatarIKGoal::LeftHand);
     Chain(1, AvatarIKGoal::RightHand);
@@ -41,12 +41,12 @@ class RiderRig {
     const bool arm = goal == AvatarIKGoal::LeftHand || goal == AvatarIKGoal::RightHand;
     const float bone = arm ? 0.3f : 0.45f;
     GameObject* upper = GameObject::Create("Upper", root);
-    upper->transform().localPosition =
-        arm ? Vector3(0.2f * side, 1.4f, 0) : Vector3(0.1f * side, 0.9f, 0);
+    upper->transform().SetLocalPosition(arm ? Vector3(0.2f * side, 1.4f, 0)
+                                            : Vector3(0.1f * side, 0.9f, 0));
     GameObject* middle = GameObject::Create("Middle", upper);
-    middle->transform().localPosition = {0, -bone, 0};
+    middle->transform().SetLocalPosition({0, -bone, 0});
     GameObject* end = GameObject::Create("End", middle);
-    end->transform().localPosition = {0, -bone, 0};
+    end->transform().SetLocalPosition({0, -bone, 0});
     Transform** bones = bones_[static_cast<int>(goal)];
     bones[0] = &upper->transform();
     bones[1] = &middle->transform();

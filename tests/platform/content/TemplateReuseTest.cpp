@@ -92,8 +92,8 @@ TEST_F(TemplateReuse, VariantsStackTheirOverridesAndWireToTheScene) {
   ASSERT_NE(hot->GetComponent<BoxCollider>(), nullptr) << "added explicitly";
   EXPECT_EQ(hot->GetComponent<BoxCollider>()->size, Vector3(1, 2, 1));
   Transform& bar = *hot->transform().GetChild(0);
-  EXPECT_EQ(bar.localPosition, Vector3(0, 3, 0)) << "the middle variant moved the bar";
-  EXPECT_EQ(bar.localScale, Vector3(2)) << "the placement scaled it";
+  EXPECT_EQ(bar.localPosition(), Vector3(0, 3, 0)) << "the middle variant moved the bar";
+  EXPECT_EQ(bar.localScale(), Vector3(2)) << "the placement scaled it";
   GameObject& fill = bar.GetChild(0)->gameObject();
   EXPECT_FALSE(fill.activeSelf());
   EXPECT_EQ(fill.tag(), "Red");

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/core/Engine.h"
 #include "support/CaseName.h"
+#include "support/VectorWith.h"
 
 namespace ringroad {
 namespace {
@@ -15,9 +17,9 @@ struct Chain {
   Chain() {
     wheel.SetParent(&car, false);
     car.SetParent(&trailer, false);
-    wheel.localPosition = {1, 0, 2};
-    car.localRotation = EulerDegrees({0, 30, 0});
-    trailer.localScale = Vector3(2);
+    wheel.SetLocalPosition({1, 0, 2});
+    car.SetLocalRotation(EulerDegrees({0, 30, 0}));
+    trailer.SetLocalScale(Vector3(2));
   }
   Engine engine;
   Transform& trailer = GameObject::Create("Trailer")->transform();
@@ -38,23 +40,32 @@ TEST_P(PlacementWatchTest, SeesAChangeAnywhereUpTheChain) {
   PlacementWatch watch;
   watch.Note(chain.wheel);
   ASSERT_TRUE(watch.Unchanged(chain.wheel));
+  const std::uint64_t moves = PlacementWatch::Moves();
   GetParam().change(chain);
   EXPECT_FALSE(watch.Unchanged(chain.wheel));
+  EXPECT_NE(PlacementWatch::Moves(), moves) << "counted among the moves";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, PlacementWatchTest,
-    ::testing::Values(ChangeCase{"OwnPosition", [](Chain& c) { c.wheel.localPosition.z += 1e-6f; }},
-                      ChangeCase{"ParentRotation",
-                                 [](Chain& c) {
-                                   c.car.Rotate({0, 1, 0}, 1);
-                                 }},
-                      ChangeCase{"GrandparentScale", [](Chain& c) { c.trailer.localScale.y = 3; }},
-                      // Equal as numbers, yet a different bit pattern: the safe answer is a change.
-                      ChangeCase{"SignOfZero", [](Chain& c) { c.wheel.localPosition.y = -0.0f; }},
-                      ChangeCase{"NewParent",
-                                 [](Chain& c) { c.car.SetParent(&c.elsewhere, false); }},
-                      ChangeCase{"NoParent", [](Chain& c) { c.car.SetParent(nullptr, false); }}),
+    ::testing::Values(
+        ChangeCase{"OwnPosition",
+                   [](Chain& c) {
+                     c.wheel.SetLocalPosition(
+                         WithZ(c.wheel.localPosition(), c.wheel.localPosition().z + 1e-6f));
+                   }},
+        ChangeCase{"ParentRotation",
+                   [](Chain& c) {
+                     c.car.Rotate({0, 1, 0}, 1);
+                   }},
+        ChangeCase{"GrandparentScale",
+                   [](Chain& c) { c.trailer.SetLocalScale(WithY(c.trailer.localScale(), 3)); }},
+        // Equal as numbers, yet a different bit pattern: the safe answer is a change.
+        ChangeCase{
+            "SignOfZero",
+            [](Chain& c) { c.wheel.SetLocalPosition(WithY(c.wheel.localPosition(), -0.0f)); }},
+        ChangeCase{"NewParent", [](Chain& c) { c.car.SetParent(&c.elsewhere, false); }},
+        ChangeCase{"NoParent", [](Chain& c) { c.car.SetParent(nullptr, false); }}),
     CaseName());
 
 TEST(PlacementWatch, KnowsNothingUntilNotedOrWhenTheNoteIsNotTrusted) {
@@ -64,8 +75,10 @@ TEST(PlacementWatch, KnowsNothingUntilNotedOrWhenTheNoteIsNotTrusted) {
   watch.Note(chain.wheel, false);
   EXPECT_FALSE(watch.Unchanged(chain.wheel));
   watch.Note(chain.wheel);
-  chain.elsewhere.localPosition.x = 5;
+  const std::uint64_t moves = PlacementWatch::Moves();
+  chain.elsewhere.SetLocalPosition(WithX(chain.elsewhere.localPosition(), 5));
   EXPECT_TRUE(watch.Unchanged(chain.wheel)) << "what is not up the chain does not count";
+  EXPECT_EQ(PlacementWatch::Moves(), moves) << "nor is it counted among the moves";
   watch.Forget();
   EXPECT_FALSE(watch.Unchanged(chain.wheel));
 }
@@ -76,7 +89,7 @@ TEST(PlacementWatch, ARoundSeesWhatMovedBeforeItOpenedForEveryWatchBelowIt) {
   PlacementWatch wheel, spareWatch;
   wheel.Note(chain.wheel);
   spareWatch.Note(spare);
-  chain.trailer.localPosition.x = 1;
+  chain.trailer.SetLocalPosition(WithX(chain.trailer.localPosition(), 1));
   {
     const PlacementWatch::Round round;
     EXPECT_FALSE(wheel.Unchanged(chain.wheel));

@@ -35,11 +35,11 @@ TEST_F(TransformTest, EulerAnglesRoundTripAndTurnAsEnginesDo) {
 
 TEST_F(TransformTest, RotatingAroundAWorldPointSwingsAndTurnsTheObjectUnderItsParent) {
   Transform& stand = Make("Stand");
-  stand.localPosition = {5, 0, 0};
+  stand.SetLocalPosition({5, 0, 0});
   stand.SetLocalEulerAngles({0, 90, 0});
   Transform& camera = Make("Camera");
   camera.SetParent(&stand, false);
-  camera.localPosition = {0, 2, -4};  // world (1, 2, 0), looking along world +X
+  camera.SetLocalPosition({0, 2, -4});  // world (1, 2, 0), looking along world +X
   camera.RotateAround({5, 0, 0}, {0, 1, 0}, 90);
   ExpectNear(camera.position(), {5, 2, 4});
   ExpectNear(camera.forward(), {0, 0, -1});
@@ -50,20 +50,20 @@ TEST_F(TransformTest, RotatingAroundAWorldPointSwingsAndTurnsTheObjectUnderItsPa
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnlessToldOtherwise) {
   Transform& car = Make("Car");
-  car.localPosition = {10, 0, 0};
+  car.SetLocalPosition({10, 0, 0});
   car.SetLocalEulerAngles({0, 90, 0});
-  car.localScale = Vector3(2);
+  car.SetLocalScale(Vector3(2));
   Transform& wheel = Make("Wheel");
-  wheel.localPosition = {10, 0, 2};
+  wheel.SetLocalPosition({10, 0, 2});
 
   wheel.SetParent(&car);
   ExpectNear(wheel.position(), {10, 0, 2});
-  ExpectNear(wheel.localPosition, {-1, 0, 0});
+  ExpectNear(wheel.localPosition(), {-1, 0, 0});
   ExpectNear(wheel.forward(), {0, 0, 1});
   ExpectNear(car.TransformPoint(car.InverseTransformPoint({3, 4, 5})), {3, 4, 5});
 
   Transform& flag = Make("Flag");
-  flag.localPosition = {0, 1, 0};
+  flag.SetLocalPosition({0, 1, 0});
   flag.SetParent(&car, false);
   ExpectNear(flag.position(), {10, 2, 0});
   wheel.SetParent(nullptr);

@@ -15,6 +15,7 @@
 #include "platform/ui/VectorShape.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/CaseName.h"
+#include "support/VectorWith.h"
 
 namespace ringroad {
 namespace {
@@ -35,8 +36,8 @@ class MinimapWorld {
 
   GameObject* Vehicle(const std::string& name, Vector3 position, float yawDegrees = 0) {
     GameObject* vehicle = GameObject::Create(name);
-    vehicle->transform().localPosition = position;
-    vehicle->transform().localRotation = EulerDegrees({0, yawDegrees, 0});
+    vehicle->transform().SetLocalPosition(position);
+    vehicle->transform().SetLocalRotation(EulerDegrees({0, yawDegrees, 0}));
     vehicle->AddComponent<Rigidbody>();
     vehicle->AddComponent<VehicleController>();
     return vehicle;
@@ -71,7 +72,7 @@ class MinimapPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(MinimapPlacementTest, PutsTheBlipWhereTheVehicleIsSeenFromTheTarget) {
   const PlacementCase& c = GetParam();
   MinimapWorld world;
-  world.player->transform().localRotation = EulerDegrees({0, c.playerYaw, 0});
+  world.player->transform().SetLocalRotation(EulerDegrees({0, c.playerYaw, 0}));
   GameObject* other = world.Vehicle("Other", world.player->transform().position() + c.offset);
   world.engine.Frame(1.0f / 60);
 
@@ -103,7 +104,7 @@ TEST(Minimap, HidesVehiclesOutOfRangeAndShowsThemWhenTheyComeBack) {
   world.engine.Frame(1.0f / 60);
   EXPECT_EQ(world.ShownBlips(), 0);
 
-  far->transform().localPosition = {10, 0, 20 + 99};
+  far->transform().SetLocalPosition({10, 0, 20 + 99});
   world.engine.Frame(1.0f / 60);
   EXPECT_TRUE(world.BlipOf(far)->activeSelf());
   EXPECT_FALSE(world.BlipOf(diagonal)->activeSelf()) << "the radar is round, not square";
@@ -168,10 +169,10 @@ glm::vec2 Middle(const ShapePath& path) {
 TEST(Minimap, DrawsStillWallsTurnedWithTheCarAndClippedToItsDiscButNotFloorsOrBodies) {
   MinimapWorld world;
   // The player at (10, 20) faces east (+x), so north (+z) is to its left.
-  world.player->transform().localRotation = EulerDegrees({0, 90, 0});
+  world.player->transform().SetLocalRotation(EulerDegrees({0, 90, 0}));
   const auto box = [](const char* name, Vector3 at, Vector3 size) {
     auto* collider = GameObject::Create(name)->AddComponent<BoxCollider>();
-    collider->transform().localPosition = at;
+    collider->transform().SetLocalPosition(at);
     collider->size = size;
     return collider;
   };
@@ -201,7 +202,7 @@ TEST(Minimap, MarksTheObjectsOfItsTagsInTheirColoursWhileTheyAreThere) {
   const auto pickup = [](const char* tag, Vector3 at) {
     GameObject* object = GameObject::Create(tag);
     object->SetTag(tag);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     return object;
   };
   GameObject* coin = pickup("Ring1", {10, 1, 40});
@@ -224,19 +225,19 @@ TEST(Minimap, DrawsAMarkedObjectWhereItIsNowWhenItOrWhatCarriesItMoves) {
   MinimapWorld world;
   world.minimap->marks = {{"Ring1", {1, 0.8f, 0, 1}}};
   GameObject* shelf = GameObject::Create("Shelf");
-  shelf->transform().localPosition = {10, 0, 20};
+  shelf->transform().SetLocalPosition({10, 0, 20});
   GameObject* coin = GameObject::Create("Coin", shelf);
   coin->SetTag("Ring1");
-  coin->transform().localPosition = {0, 1, 20};
+  coin->transform().SetLocalPosition({0, 1, 20});
   const auto dotMiddle = [&world] {
     world.engine.Frame(1.0f / 60);
     const std::vector<ShapePath>& dots = ShapesOf(*world.minimap, "Pickups");
     return dots.size() == 1 ? Middle(dots[0]) : glm::vec2(1e9f);
   };
   EXPECT_NEAR(dotMiddle().y, 20, 1e-3f);
-  coin->transform().localPosition.z = 30;
+  coin->transform().SetLocalPosition(WithZ(coin->transform().localPosition(), 30));
   EXPECT_NEAR(dotMiddle().y, 30, 1e-3f) << "the coin moved";
-  shelf->transform().localPosition.x = 15;
+  shelf->transform().SetLocalPosition(WithX(shelf->transform().localPosition(), 15));
   EXPECT_NEAR(dotMiddle().x, 5, 1e-3f) << "what carries it moved";
 }
 

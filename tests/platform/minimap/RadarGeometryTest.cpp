@@ -36,7 +36,8 @@ struct ClipCase {
 class ClipToDiscTest : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClipToDiscTest, KeepsOnlyWhatLiesInsideTheDisc) {
-  const std::vector<glm::vec2> clipped = ClipToDisc(GetParam().polygon, 10);
+  std::vector<glm::vec2> clipped = GetParam().polygon;
+  ClipToDisc(clipped, 10);
   EXPECT_NEAR(std::abs(TwiceArea(clipped)) / 2, GetParam().expectedArea, 2.0f);
   EXPECT_TRUE(std::ranges::all_of(clipped, [](glm::vec2 p) { return glm::length(p) <= 10.001f; }));
   if (!clipped.empty()) EXPECT_GT(TwiceArea(clipped), 0) << "counter-clockwise";

@@ -13,7 +13,7 @@ class CollisionTest : public PhysicsScene {
   // A vehicle of a body part and a front part, each with its own tag, driving at `speed`.
   GameObject* Vehicle(const std::string& name, const std::string& tag, float z, float speed) {
     GameObject* root = Object(name, Vector3(0, 0, z));
-    if (speed < 0) root->transform().localRotation = EulerDegrees(Vector3(0, 180, 0));
+    if (speed < 0) root->transform().SetLocalRotation(EulerDegrees(Vector3(0, 180, 0)));
     Rigidbody* body = AddBody(root, 100);
     GameObject* hull = Object(name + "Hull", Vector3(0.0f), root);
     hull->SetTag(tag);

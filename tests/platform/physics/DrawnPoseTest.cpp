@@ -2,6 +2,7 @@
 
 #include "PhysicsScene.h"
 #include "platform/core/DrawnPose.h"
+#include "support/VectorWith.h"
 
 namespace ringroad {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(DrawnPoseTest, PartsOfABodyAreDrawnWithIt) {
 
 TEST_F(DrawnPoseTest, ABodyMovedByGameCodeIsDrawnWhereItWasPut) {
   GlideAndWatch(7);
-  crate->transform().localPosition = Vector3(-20, 3, 0);
+  crate->transform().SetLocalPosition(Vector3(-20, 3, 0));
   EXPECT_EQ(DrawnPose::Position(crate->transform()), Vector3(-20, 3, 0)) << "before the next step";
   engine.Frame(kFrame);
   EXPECT_NEAR(DrawnPose::Position(crate->transform()).x, -20, 0.2f) << "no smear across the move";
@@ -69,7 +70,8 @@ TEST_F(DrawnPoseTest, AKinematicBodyIsDrawnAtItsTransform) {
   auto* body = AddBody(crate);
   body->SetKinematic(true);
   for (int i = 0; i < 5; ++i) {
-    crate->transform().localPosition.x += 1;
+    crate->transform().SetLocalPosition(
+        WithX(crate->transform().localPosition(), crate->transform().localPosition().x + 1));
     engine.Frame(kFrame);
     EXPECT_EQ(DrawnPose::Position(crate->transform()), crate->transform().position());
   }

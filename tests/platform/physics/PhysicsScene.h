@@ -32,7 +32,7 @@ class ContactLog : public Component {
 inline GameObject* Object(const std::string& name, const Vector3& position,
                           GameObject* parent = nullptr) {
   GameObject* object = GameObject::Create(name, parent);
-  object->transform().localPosition = position;
+  object->transform().SetLocalPosition(position);
   return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include "PhysicsScene.h"
 #include "platform/physics/Physics.h"
+#include "support/VectorWith.h"
 
 namespace ringroad {
 namespace {
@@ -16,7 +17,7 @@ void PrintTo(const MoveCase& move, std::ostream* out) {
   *out << move.what;
 }
 
-class QueryTest : public PhysicsScene, public ::testing::WithParamInterface<MoveCase> {
+class QueryScene : public PhysicsScene {
  protected:
   // The name of what a ray straight down at `x` meets first, or "" for nothing.
   static std::string DownAt(float x) {
@@ -25,6 +26,8 @@ class QueryTest : public PhysicsScene, public ::testing::WithParamInterface<Move
     return hit.collider->gameObject().name();
   }
 };
+
+class QueryTest : public QueryScene, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(QueryTest, WhatGameCodeMovesIsSeenByTheNextRay) {
   GameObject* crate = Object("Crate", Vector3(0.0f));
@@ -43,7 +46,9 @@ const MoveCase kMoves[] = {
      [](GameObject& crate) {
        AddBox(&crate, Vector3(1.0f));
        AddBody(&crate);
-       return [&crate] { crate.transform().localPosition.x = 10; };
+       return [&crate] {
+         crate.transform().SetLocalPosition(WithX(crate.transform().localPosition(), 10));
+       };
      }},
     {"KinematicBody",
      [](GameObject& crate) {
@@ -54,7 +59,9 @@ const MoveCase kMoves[] = {
     {"StaticCollider",
      [](GameObject& crate) {
        AddBox(&crate, Vector3(1.0f));
-       return [&crate] { crate.transform().localPosition.x = 10; };
+       return [&crate] {
+         crate.transform().SetLocalPosition(WithX(crate.transform().localPosition(), 10));
+       };
      }},
     {"BodyMovedThroughItsParent",
      [](GameObject& crate) {
@@ -62,7 +69,9 @@ const MoveCase kMoves[] = {
        crate.transform().SetParent(&holder->transform());
        AddBox(&crate, Vector3(1.0f));
        AddBody(&crate);
-       return [holder] { holder->transform().localPosition.x = 10; };
+       return [holder] {
+         holder->transform().SetLocalPosition(WithX(holder->transform().localPosition(), 10));
+       };
      }},
     {"ColliderSwitchedBetweenBoxes",
      [](GameObject& crate) {
@@ -79,6 +88,37 @@ const MoveCase kMoves[] = {
 
 INSTANTIATE_TEST_SUITE_P(Moves, QueryTest, ::testing::ValuesIn(kMoves),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Nothing but physics moves the crate, yet the trigger riding on it is where the crate took it by
+// the next ray.
+TEST_F(QueryScene, ATriggerRidingOnABodyIsWherePhysicsTookIt) {
+  GameObject* crate = Object("Crate", Vector3(0.0f));
+  AddBox(crate, Vector3(1.0f));
+  AddBody(crate)->SetVelocity({60, 0, 0});
+  AddBox(Object("Rider", Vector3(0, 2, 0), crate), Vector3(0.5f), true);
+  Step(10);
+  const float x = crate->transform().position().x;
+  ASSERT_GT(x, 5);
+  EXPECT_EQ(DownAt(x), "Rider");
+  EXPECT_EQ(DownAt(0), "");
+}
+
+// Nothing watched where a body's part stood while it was part of the body's shape; once it is a
+// trigger of its own, its moves must reach the next ray, with nothing else moving meanwhile.
+TEST_F(QueryScene, APartTurnedIntoATriggerIsSeenWhereItIsMovedTo) {
+  GameObject* crate = Object("Crate", Vector3(0.0f));
+  AddBox(crate, Vector3(1.0f));
+  AddBody(crate)->SetKinematic(true);
+  GameObject* part = Object("Part", Vector3(0.0f), crate);
+  BoxCollider* box = AddBox(part, Vector3(0.5f));
+  Step(2);
+  box->isTrigger = true;
+  Step(1);
+  ASSERT_EQ(DownAt(10), "");
+
+  part->transform().SetLocalPosition({10, 0, 0});
+  EXPECT_EQ(DownAt(10), "Part");
+}
 
 }  // namespace
 }  // namespace ringroad

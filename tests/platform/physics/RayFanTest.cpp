@@ -136,8 +136,8 @@ class RayFanTest : public PhysicsScene, public ::testing::WithParamInterface<Que
   void SetUp() override {
     for (int i = 0; i < 30; ++i) {
       GameObject* block = Object("Block", Point());
-      block->transform().localRotation =
-          i % 3 == 0 ? Turn() : EulerDegrees({0, Uniform(0, 360), 0});
+      block->transform().SetLocalRotation(i % 3 == 0 ? Turn()
+                                                     : EulerDegrees({0, Uniform(0, 360), 0}));
       // Never flatter than a kerb: the sight leaves such floors out, as Bullet does not.
       AddBox(block, {Uniform(0.05f, 12), Uniform(0.15f, 6), Uniform(0.05f, 12)}, i % 10 == 9);
       if (i % 7 == 3) block->layer = kHiddenLayer;
@@ -153,8 +153,8 @@ class RayFanTest : public PhysicsScene, public ::testing::WithParamInterface<Que
   // convex hull among them; the first is a lone box on the body itself.
   void Body(int index) {
     GameObject* body = Object("Body", Point());
-    body->transform().localRotation = Turn();
-    if (index % 4 == 1) body->transform().localScale = {Uniform(0.5f, 2), Uniform(0.5f, 2), 1.5f};
+    body->transform().SetLocalRotation(Turn());
+    if (index % 4 == 1) body->transform().SetLocalScale({Uniform(0.5f, 2), Uniform(0.5f, 2), 1.5f});
     AddBody(body);
     if (index == 0) {
       AddBox(body, {2, 1, 4});
@@ -163,8 +163,8 @@ class RayFanTest : public PhysicsScene, public ::testing::WithParamInterface<Que
     const int parts = 1 + index % 3;
     for (int p = 0; p < parts; ++p) {
       GameObject* part = Object("Part", Point(2), body);
-      part->transform().localRotation = Turn();
-      if (p == 1) part->transform().localScale = {1, Uniform(0.3f, 3), Uniform(0.3f, 3)};
+      part->transform().SetLocalRotation(Turn());
+      if (p == 1) part->transform().SetLocalScale({1, Uniform(0.3f, 3), Uniform(0.3f, 3)});
       if (index % 5 == 2 && p == 0) {
         part->AddComponent<CapsuleCollider>();
       } else if (index % 5 == 3 && p == 0) {

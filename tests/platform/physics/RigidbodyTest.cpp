@@ -19,7 +19,7 @@ TEST_F(RigidbodyTest, AKinematicBodyIgnoresForcesAndFollowsItsTransformUntilRele
   }
   EXPECT_EQ(crate->transform().position(), Vector3(0, 5, 0)) << "no force and no gravity";
 
-  crate->transform().localPosition = Vector3(3, 5, 0);
+  crate->transform().SetLocalPosition(Vector3(3, 5, 0));
   Step();
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vector3(3, 10, 0), Vector3(0, -1, 0), 10, hit));
@@ -64,8 +64,8 @@ std::vector<Vector3> DropBoxes() {
   std::vector<GameObject*> boxes;
   for (int i = 0; i < 8; ++i) {
     GameObject* box = GameObject::Create("Box");
-    box->transform().localPosition = Vector3(0.3f * i, 2.0f + 1.1f * i, 0.2f * i);
-    box->transform().localRotation = EulerDegrees(Vector3(17.0f * i, 29.0f * i, 5.0f));
+    box->transform().SetLocalPosition(Vector3(0.3f * i, 2.0f + 1.1f * i, 0.2f * i));
+    box->transform().SetLocalRotation(EulerDegrees(Vector3(17.0f * i, 29.0f * i, 5.0f)));
     AddBox(box, Vector3(1.0f));
     box->AddComponent<Rigidbody>();
     boxes.push_back(box);

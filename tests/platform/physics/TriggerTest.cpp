@@ -37,7 +37,7 @@ TEST_F(TriggerTest, PassingThroughIsOneEntryForEachSideAndComingBackIsAnother) {
 }
 
 TEST_F(TriggerTest, AnInactiveObjectLeavesTheWorldAndEntersAgainWhenActivated) {
-  ball->transform().localPosition = Vector3(0.0f);
+  ball->transform().SetLocalPosition(Vector3(0.0f));
   Step(3);
   ASSERT_EQ(gateLog->triggers.size(), 1u);
 

@@ -23,7 +23,7 @@ class FrameViewTest : public ::testing::Test {
 
   MeshRenderer* BoxAt(const Vector3& position) {
     GameObject* box = GameObject::Create("Box");
-    box->transform().localPosition = position;
+    box->transform().SetLocalPosition(position);
     auto* renderer = box->AddComponent<MeshRenderer>();
     renderer->mesh = BoxMesh({1, 1, 1});
     return renderer;
@@ -89,7 +89,7 @@ TEST_F(FrameViewTest, SwitchedOffLightsAreLeftOutAndTheNearestPointLightsKept) {
   sun->intensity = 2;
   for (int i = 0; i < 10; ++i) {
     GameObject* lamp = GameObject::Create("Lamp");
-    lamp->transform().localPosition = {0, 0, static_cast<float>(10 * (10 - i))};
+    lamp->transform().SetLocalPosition({0, 0, static_cast<float>(10 * (10 - i))});
     auto* light = lamp->AddComponent<Light>();
     light->type = LightType::Point;
   }
@@ -159,7 +159,7 @@ TEST_F(FrameViewTest, MeshesAreDrawnAtTheDrawnPoseOfWhatMovesThem) {
   MeshRenderer* body = BoxAt({0, 0, 10});
   body->gameObject().AddComponent<OffsetPose>();
   GameObject* part = GameObject::Create("Part", &body->gameObject());
-  part->transform().localPosition = {1, 0, 0};
+  part->transform().SetLocalPosition({1, 0, 0});
   auto* partRenderer = part->AddComponent<MeshRenderer>();
   partRenderer->mesh = body->mesh;
 

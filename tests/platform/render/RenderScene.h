@@ -64,7 +64,7 @@ class RenderScene : public ::testing::Test {
   Camera* AddCamera(const Vector3& position, const Vector3& eulerDegrees) {
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
-    object->transform().localPosition = position;
+    object->transform().SetLocalPosition(position);
     object->transform().SetLocalEulerAngles(eulerDegrees);
     return object->AddComponent<Camera>();
   }
@@ -72,7 +72,7 @@ class RenderScene : public ::testing::Test {
   MeshRenderer* AddShape(std::shared_ptr<Mesh> mesh, const glm::vec4& color,
                          const Vector3& position) {
     GameObject* object = GameObject::Create("Shape");
-    object->transform().localPosition = position;
+    object->transform().SetLocalPosition(position);
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->mesh = std::move(mesh);
     renderer->material = std::make_shared<Material>(color);

@@ -95,7 +95,7 @@ TEST_F(RenderTest, SwitchedOffLightsDarkenTheScene) {
   AddShape(PlaneMesh(100, 100), kWhite, {0, 0, 0});
   Light* sun = AddSun({60, 0, 0}, 0.5f);
   GameObject* lampObject = GameObject::Create("Lamp");
-  lampObject->transform().localPosition = {3, 1, 0};
+  lampObject->transform().SetLocalPosition({3, 1, 0});
   Light* lamp = lampObject->AddComponent<Light>();
   lamp->type = LightType::Point;
   lamp->range = 4;
@@ -139,7 +139,7 @@ TEST_F(RenderTest, AShadowMapKeptBetweenRedrawsStaysWhereItFell) {
   ASSERT_EQ(QualitySettings::current().shadowInterval, 2);
   Draw();
   // The next frame fits the light's view to the moved camera but keeps the map drawn before.
-  camera->transform().localPosition = {6, 20, 0};
+  camera->transform().SetLocalPosition({6, 20, 0});
   const Pixels kept = Draw();
   EXPECT_LT(Brightness(kept, PixelOf({3, 0, 0})), Brightness(kept, PixelOf({-3, 0, 0})) - 0.3f);
 }
@@ -165,7 +165,7 @@ TEST_F(RenderTest, ParticlesAreDrawnAsBillboards) {
   camera->backgroundColor = {0, 0, 0, 1};
   engine.BeginConstruction();
   GameObject* puff = GameObject::Create("Puff");
-  puff->transform().localPosition = {0, 0, 5};
+  puff->transform().SetLocalPosition({0, 0, 5});
   auto* particles = puff->AddComponent<ParticleSystem>();
   particles->burstCount = 20;
   particles->emissionRate = 0;

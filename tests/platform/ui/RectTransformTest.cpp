@@ -66,7 +66,7 @@ TEST(RectTransform, AScaledWidgetGrowsAboutItsPivot) {
   auto* layout = number->AddComponent<RectTransform>();
   layout->sizeDelta = {100, 40};
   const Rect parent{{0, 0}, {1000, 600}};
-  number->transform().localScale = Vector3(1.5f, 2, 1);
+  number->transform().SetLocalScale(Vector3(1.5f, 2, 1));
   EXPECT_EQ(layout->RectIn(parent).min, glm::vec2(425, 260));
   EXPECT_EQ(layout->RectIn(parent).size, glm::vec2(150, 80));
   layout->pivot = {0, 0};

@@ -65,7 +65,7 @@ TEST_F(AiDriverTest, AnOverturnedOpponentPutsItselfBackOnItsWheels) {
   GameObject* target = Wall("Target", {0, 1, 60}, {2, 2, 2});
   AiDriver* driver = Opponent("Brute", {0, 1, 0}, target);
   auto* car = driver->GetComponent<VehicleController>();
-  car->transform().localRotation = EulerDegrees({0, 0, 180});
+  car->transform().SetLocalRotation(EulerDegrees({0, 0, 180}));
   Run(1);
   ASSERT_TRUE(car->IsUpsideDown());
   EXPECT_GT(RunUntil(4, [&] { return !car->IsUpsideDown() && car->WheelsOnGround() == 4; }), 0);

@@ -42,7 +42,7 @@ TEST_F(ChaseCameraTest, DrawsInBeforeAWallBehindTheCarRatherThanLookThroughIt) {
   for (const float yaw : {0.0f, 50.0f}) {
     VehicleController* car = Vehicle("Sparrow", {0, 0, 0}, 90);  // facing +X
     GameObject* wall = Wall("Wall", {-4, 2, 0}, {0.5f, 6, 20});
-    wall->transform().localRotation = EulerDegrees({0, yaw, 0});
+    wall->transform().SetLocalRotation(EulerDegrees({0, yaw, 0}));
     GameObject* object = GameObject::Create("Main Camera");
     const Camera* camera = object->AddComponent<Camera>();
     object->AddComponent<ChaseCamera>()->SetTarget(car);
@@ -61,13 +61,13 @@ TEST_F(ChaseCameraTest, DrawsInBeforeAWallBehindTheCarRatherThanLookThroughIt) {
 TEST_F(ChaseCameraTest, DrawsWhatComesBetweenItAndTheCarSeeThroughUntilItHasPassed) {
   VehicleController* car = Vehicle("Sparrow", {0, 0, 0}, 90);  // facing +X
   GameObject* passing = GameObject::Create("Passing Car");
-  passing->transform().localPosition = {-3, 1.5f, 0};
+  passing->transform().SetLocalPosition({-3, 1.5f, 0});
   passing->AddComponent<Rigidbody>()->isKinematic = true;
   passing->AddComponent<BoxCollider>()->size = {1, 3, 3};
   auto* body = passing->AddComponent<MeshRenderer>();
   auto* wheel = GameObject::Create("Wheel", passing)->AddComponent<MeshRenderer>();
   GameObject* ring = GameObject::Create("Ring");
-  ring->transform().localPosition = {-4.5f, 2, 0};
+  ring->transform().SetLocalPosition({-4.5f, 2, 0});
   auto* loop = ring->AddComponent<BoxCollider>();
   loop->size = {0.5f, 3, 3};
   loop->isTrigger = true;
@@ -85,10 +85,10 @@ TEST_F(ChaseCameraTest, DrawsWhatComesBetweenItAndTheCarSeeThroughUntilItHasPass
     EXPECT_EQ(own->fade, 1) << own->gameObject().name();
   }
 
-  passing->transform().localPosition = {-3, 1.5f, 20};
+  passing->transform().SetLocalPosition({-3, 1.5f, 20});
   Run(1);
   EXPECT_EQ(body->fade, 1) << "solid again once out of the way";
-  passing->transform().localPosition = object->transform().position();
+  passing->transform().SetLocalPosition(object->transform().position());
   Run(0.5f);
   EXPECT_LT(body->fade, 0.5f) << "the camera inside it sees through it too";
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/DriveButtons.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "support/VectorWith.h"
 
 namespace ringroad {
 namespace {
@@ -217,8 +218,8 @@ TEST_F(DriveButtonsTest, AButtonShowsAsPressedWhileAnySourceHoldsIt) {
 }
 
 TEST_F(DriveButtonsTest, TheResetKeyRescuesAnOverturnedCar) {
-  car->transform().localRotation = EulerDegrees({0, 0, 170});
-  car->transform().localPosition.y = 2;
+  car->transform().SetLocalRotation(EulerDegrees({0, 0, 170}));
+  car->transform().SetLocalPosition(WithY(car->transform().localPosition(), 2));
   Run(2);
   ASSERT_TRUE(car->IsUpsideDown());
   Input::QueueKey(KeyCode::R, true);

@@ -99,7 +99,7 @@ TEST_F(VehicleDrivingTest, EveryGarageVehicleTakesAFullLockTurnOnItsWheels) {
 TEST_F(VehicleDrivingTest, ARampJumpLandsOnTheWheels) {
   const std::shared_ptr<Mesh> wedge = RampMesh({6, 2.5f, 10});
   GameObject* ramp = GameObject::Create("Ramp");
-  ramp->transform().localPosition = {0, 1.25f, 0};
+  ramp->transform().SetLocalPosition({0, 1.25f, 0});
   auto* shape = ramp->AddComponent<MeshCollider>();
   for (const MeshVertex& vertex : wedge->vertices()) shape->vertices.push_back(vertex.position);
   for (std::uint32_t index : wedge->indices()) shape->triangles.push_back(static_cast<int>(index));
@@ -239,7 +239,7 @@ TEST_F(VehicleDrivingTest, TheEngineSoundFollowsTheRevsAndFallsSilentWhenTold) {
 
 TEST_F(VehicleDrivingTest, AResetPutsAnOverturnedCarBackOnItsWheels) {
   VehicleController* car = Vehicle("Brute", {0, 1, 0});
-  car->transform().localRotation = EulerDegrees({0, 30, 180});
+  car->transform().SetLocalRotation(EulerDegrees({0, 30, 180}));
   Run(2);
   ASSERT_TRUE(car->IsUpsideDown());
   car->ResetUpright();

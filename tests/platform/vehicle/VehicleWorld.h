@@ -70,7 +70,7 @@ class VehicleWorld : public ::testing::Test {
 
   GameObject* Wall(const std::string& name, const Vector3& position, const Vector3& size) {
     GameObject* wall = GameObject::Create(name);
-    wall->transform().localPosition = position;
+    wall->transform().SetLocalPosition(position);
     wall->AddComponent<BoxCollider>()->size = size;
     return wall;
   }
@@ -82,8 +82,8 @@ class VehicleWorld : public ::testing::Test {
     const VehicleDefinition& definition = ContentVehicle(name);
     const VehicleTuning& t = definition.tuning;
     const float standing = t.wheelRadius + t.centreOfMassHeight;
-    root->transform().localPosition = position + Vector3(0, standing, 0);
-    root->transform().localRotation = EulerDegrees({0, yawDegrees, 0});
+    root->transform().SetLocalPosition(position + Vector3(0, standing, 0));
+    root->transform().SetLocalRotation(EulerDegrees({0, yawDegrees, 0}));
     return BuildVehicle(*root, definition).controller;
   }
 
