@@ -180,15 +180,12 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, int layerMask, bool hitTriggers) {
-  PhysicsWorld* world = PhysicsWorld::Current();
-  const float length = glm::length(direction);
-  if (!world || !(maxDistance > 0) || !(length > 0)) return {};
-  world->SyncMoved();
-  const float reach = std::min(maxDistance, kLongestRay);
-  const btVector3 from = ToBullet(origin);
-  const btVector3 to = ToBullet(origin + direction / length * reach);
-  EveryHit every(from, to, reach, layerMask, hitTriggers);
-  world->dynamicsWorld().rayTest(from, to, every);
+  const Ray ray{origin, direction};
+  const std::optional<Segments> segments = SegmentsOf({&ray, 1}, maxDistance);
+  if (!segments || !segments->of[0]) return {};
+  const auto [from, to] = *segments->of[0];
+  EveryHit every(from, to, segments->reach, layerMask, hitTriggers);
+  segments->world->dynamicsWorld().rayTest(from, to, every);
   std::sort(every.hits.begin(), every.hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return every.hits;
