@@ -33,12 +33,18 @@ struct PanelShape {
   Look look;
 };
 
+// A wing and a two-wheeler's mud flap are fittings, in the trim colour; the rest is bodywork.
+bool InTrim(const PanelShape& shape, const VehicleDefinition& definition) {
+  return shape.look == Look::Wing || (shape.look == Look::Bumper && definition.tuning.twoWheeled);
+}
+
 // Panels are drawn bevelled and to the drawn body, which may be narrower than the colliders: a
 // door on its side, a bumper tucked in so that the tyres show beside it from behind, and a wing
-// as a thin blade on two struts standing on the body.
+// as a thin blade on two struts standing on the body. A two-wheeler's rear bumper is a mud flap
+// hanging high enough to show the tyre beneath it.
+
 std::shared_ptr<Mesh> PanelLook(const PanelShape& shape, const VehicleDefinition& definition) {
-  const float drawn = DrawnBodyWidth(definition);
-  const float narrower = definition.body.width - drawn;
+  const float narrower = definition.body.width - DrawnBodyWidth(definition);
   ModelKit kit;
   switch (shape.look) {
     case Look::Wing: {
@@ -57,9 +63,15 @@ std::shared_ptr<Mesh> PanelLook(const PanelShape& shape, const VehicleDefinition
                    shape.size.x * 0.25f, shape.size.x * 0.25f);
       break;
     case Look::Bumper:
+      if (definition.tuning.twoWheeled) {
+        kit.Box({definition.tuning.wheelWidth + 0.04f, shape.size.y * 0.5f, 0.02f},
+                {0, shape.size.y * 0.25f, 0}, glm::vec4(1.0f));
+        break;
+      }
+      [[fallthrough]];
     case Look::Panel: {
       const float width =
-          shape.look == Look::Bumper ? drawn - kBumperTuck : shape.size.x - narrower;
+          shape.look == Look::Bumper ? DrawnBumperWidth(definition) : shape.size.x - narrower;
       const Vector3 size{width, shape.size.y, shape.size.z};
       const float bevel = std::min(size.y, size.z) * 0.25f;
       kit.Bevelled(size, Vector3(0), glm::vec4(1.0f), bevel,
@@ -76,8 +88,8 @@ void AddPanel(GameObject& vehicle, const PanelShape& shape, const VehicleDefinit
   panel->transform().SetLocalPosition(shape.position);
   auto* renderer = panel->AddComponent<MeshRenderer>();
   renderer->mesh = PanelLook(shape, definition);
-  renderer->material = std::make_shared<Material>(shape.look == Look::Wing ? definition.trimColour
-                                                                           : definition.bodyColour);
+  renderer->material = std::make_shared<Material>(
+      InTrim(shape, definition) ? definition.trimColour : definition.bodyColour);
   panel->AddComponent<BoxCollider>()->size = shape.size;
   panel->AddComponent<Rigidbody>()->mass = kPartMass;
   auto* joint = panel->AddComponent<ConfigurableJoint>();

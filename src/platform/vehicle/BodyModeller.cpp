@@ -27,7 +27,7 @@ void BodyModeller::Hull(float length, float z, float height, float y) {
   constexpr int kSteps = 5;
   for (float side : {-1.0f, 1.0f}) {
     for (float end : {-1.0f, 1.0f}) {
-      const vec3 hub{0, wheelY(), end * axle()};
+      const vec3 hub{0, restingWheelY(), end * axle()};
       std::vector<std::vector<vec3>> rings;
       for (int i = 0; i <= kSteps; ++i) {
         const float angle = glm::pi<float>() * 0.55f * (static_cast<float>(i) / kSteps - 0.5f);
@@ -56,13 +56,12 @@ CabinFrame BodyModeller::Cabin(const CabinShape& s) {
   return frame;
 }
 
-void BodyModeller::Windows(const CabinFrame& frame, const vec4& pane, bool sideWindows) {
+void BodyModeller::Windows(const CabinFrame& frame, const vec4& pane) {
   const bool glass = pane == kGlass;
   for (const auto& end : {frame.rear, frame.front}) {
     body.Panel(end, frame.middle, {0.09f, 0.12f}, {0.91f, 0.86f}, 0.012f, pane);
     if (glass) body.Panel(end, frame.middle, {0.13f, 0.7f}, {0.87f, 0.79f}, 0.018f, kGlassEdge);
   }
-  if (!sideWindows) return;
   for (float side : {-1.0f, 1.0f}) {
     for (const auto& [from, to] : {std::pair{0.06f, 0.47f}, std::pair{0.53f, 0.94f}}) {
       body.Panel(frame.Side(side), frame.middle, {from, 0.14f}, {to, 0.88f}, 0.012f, pane);
@@ -80,7 +79,7 @@ void BodyModeller::Rear(float z, float bottom, bool markings) {
   body.Box({between, diffuser, 0.2f}, {0, bottom + diffuser / 2, z + 0.06f}, kDark);
   body.Disc(0.045f, 0.12f, {W() * 0.28f, bottom + diffuser * 0.55f, z - 0.02f}, {0, 0, 1}, kSteel,
             8);
-  body.Bevelled({W() - kBumperTuck, bumper, 0.16f}, {0, bumperY, z + 0.03f}, paint(), 0.04f,
+  body.Bevelled({DrawnBumperWidth(d), bumper, 0.16f}, {0, bumperY, z + 0.03f}, paint(), 0.04f,
                 bumper * 0.45f);
   if (!markings) return;
   const float above = bumperY + bumper / 2;
@@ -103,7 +102,7 @@ void BodyModeller::Rear(float z, float bottom, bool markings) {
 
 void BodyModeller::Lamps(float frontZ, float rearZ, float y) {
   const float width = W() * 0.2f, height = std::min(H() * 0.16f, 0.12f);
-  const float spread = W() / 2 - 0.1f - width / 2;
+  const float spread = DrawnTailWidth(d) / 2 - 0.06f - width / 2;
   for (float side : {-1.0f, 1.0f}) {
     head.Box({width, height, 0.05f}, {side * spread, y, frontZ + 0.02f}, kHeadLamp);
     tail.Box({width, height, 0.05f}, {side * spread, y, rearZ - 0.02f}, kTailLamp);

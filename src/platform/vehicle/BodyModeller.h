@@ -41,9 +41,15 @@ inline float WheelOffset(const VehicleDefinition& d) {
   return std::clamp(DrawnBodyWidth(d) / 2 + kTyreShowing - TyreOuterEdge(d), 0.0f, 0.1f);
 }
 
-// How much narrower than the drawn body its bumpers are, so that from behind and above the
-// tyres show beside them.
-inline constexpr float kBumperTuck = 0.18f;
+// The hull draws in towards its ends, the more the further they overhang the wheels, since the
+// camera's perspective pulls a far tyre in behind a near tail; the bumpers are a little narrower.
+inline float DrawnTailWidth(const VehicleDefinition& d) {
+  const float overhang = d.body.length / 2 - d.tuning.wheelbase / 2;
+  return DrawnBodyWidth(d) - 2 * std::clamp(overhang * 0.12f, 0.05f, 0.2f);
+}
+inline float DrawnBumperWidth(const VehicleDefinition& d) {
+  return DrawnTailWidth(d) - 0.06f;
+}
 
 // A cabin's corners for windows and roof to go on: its rear and front ends, each bottom left,
 // bottom right, top right, top left (left is -X).
@@ -75,16 +81,22 @@ struct BodyModeller {
   float top() const { return d.body.height / 2; }
   float axle() const { return d.tuning.wheelbase / 2; }
   float wheelY() const { return -d.body.height / 2; }  // wheel centres, in the body's frame
+  // Where the wheel centres sit once the springs have settled under the vehicle's weight.
+  float restingWheelY() const {
+    const float wheels = d.tuning.twoWheeled ? 2.0f : 4.0f;
+    constexpr float kGravity = 9.81f;
+    return wheelY() +
+           std::min(d.tuning.suspensionTravel, kGravity / (wheels * d.tuning.suspensionStiffness));
+  }
   glm::vec4 paint() const { return d.bodyColour; }
   glm::vec4 accent() const { return d.trimColour; }
-  glm::vec4 roofPaint() const { return d.livery.stripes == Stripes::Roof ? accent() : paint(); }
 
-  // The lower body with body-coloured bumpers and arches over the wheels.
+  // The lower body, drawn in towards its ends, with a lip over each wheel.
   void Hull(float length, float z, float height, float y);
   // A painted cabin of leaning sides; the windows go on it apart.
   CabinFrame Cabin(const CabinShape& shape);
   // Framed windows on every side of a cabin, in `pane` (glass, or a derby car's bare inside).
-  void Windows(const CabinFrame& frame, const glm::vec4& pane, bool sideWindows = true);
+  void Windows(const CabinFrame& frame, const glm::vec4& pane);
   // The back of the hull from `bottom` up: a dark diffuser between the tyres, a body-coloured
   // bumper and, with `markings`, a number plate or the racing number.
   void Rear(float z, float bottom, bool markings = true);

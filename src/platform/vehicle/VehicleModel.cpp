@@ -80,11 +80,11 @@ void Chassis(BodyModeller& m, float bodyBottom) {
   }
   for (float end : {-1.0f, 1.0f}) {
     const float hubX = m.d.tuning.track / 2 - m.d.tuning.wheelWidth / 2;
-    m.body.Tube(0.08f, {-hubX, m.wheelY(), end * m.axle()}, {hubX, m.wheelY(), end * m.axle()},
-                kSteel);
-    m.body.Disc(0.2f, 0.3f, {0, m.wheelY(), end * m.axle()}, {0, 0, 1}, kDark, 10);
+    m.body.Tube(0.08f, {-hubX, m.restingWheelY(), end * m.axle()},
+                {hubX, m.restingWheelY(), end * m.axle()}, kSteel);
+    m.body.Disc(0.2f, 0.3f, {0, m.restingWheelY(), end * m.axle()}, {0, 0, 1}, kDark, 10);
     for (float side : {-1.0f, 1.0f}) {
-      const vec3 hub{side * hubX, m.wheelY(), end * m.axle()};
+      const vec3 hub{side * hubX, m.restingWheelY(), end * m.axle()};
       m.body.Tube(0.07f, {side * m.W() * 0.2f, bodyBottom, end * m.axle() * 0.8f}, hub, kSteel);
       m.body.Tube(0.06f, {side * m.W() * 0.38f, m.top() * 0.4f, end * m.axle()},
                   hub + vec3(-side * 0.15f, 0.1f, 0), m.accent());
@@ -277,7 +277,7 @@ void Bike(BodyModeller& m) {
   // Mudguards: a short one over the front tyre, and one hugging the rear tyre from above it round
   // to behind it, where the tail's plate hangs.
   for (const auto& [end, from, to] :
-       {std::tuple{1.0f, -0.35f, 0.45f}, std::tuple{-1.0f, -0.6f, 0.1f}}) {
+       {std::tuple{1.0f, -0.35f, 0.45f}, std::tuple{-1.0f, -0.32f, 0.12f}}) {
     const vec3 hub{0, m.wheelY(), end * m.axle()};
     std::vector<std::vector<vec3>> rings;
     for (int i = 0; i <= 4; ++i) {
