@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,26 @@ TEST(VehicleModelTest, EachStyleHasItsOwnSilhouette) {
       EXPECT_GT(apart, 0.1f) << kBodyStyleNames[static_cast<int>(x.style)] << " and "
                              << kBodyStyleNames[static_cast<int>(y.style)];
     }
+  }
+}
+
+// The chase camera sees a car from behind and above, where a tyre shows only if it stands out
+// beside whatever of the body lies behind it.
+TEST(VehicleModelTest, EveryFourWheelerShowsItsRearTyresBesideTheBodyBehindThem) {
+  for (const VehicleDefinition& vehicle : SourceContent().vehicles().vehicles) {
+    if (vehicle.tuning.twoWheeled) continue;
+    const float behindTyres = -(vehicle.tuning.wheelbase / 2 + vehicle.tuning.wheelRadius);
+    float bodyReach = 0;
+    const VehicleModel model = BuildVehicleModel(vehicle);
+    for (const Mesh* mesh : {model.body.get(), model.tailLamps.get()}) {
+      for (const MeshVertex& vertex : mesh->vertices()) {
+        if (vertex.position.z <= behindTyres) {
+          bodyReach = std::max(bodyReach, std::abs(vertex.position.x));
+        }
+      }
+    }
+    const float tyreReach = vehicle.tuning.track / 2 + BuildWheelModel(vehicle, 1)->boundsMax().x;
+    EXPECT_GT(tyreReach, bodyReach + 0.1f) << vehicle.name;
   }
 }
 

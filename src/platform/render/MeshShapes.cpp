@@ -194,6 +194,39 @@ std::shared_ptr<Mesh> RampMesh(const glm::vec3& size) {
   return builder.Build();
 }
 
+std::shared_ptr<Mesh> LoftMesh(std::vector<std::vector<glm::vec3>> rings) {
+  auto middle = [](const std::vector<glm::vec3>& ring) {
+    glm::vec3 sum(0.0f);
+    for (const glm::vec3& corner : ring) sum += corner;
+    return sum / static_cast<float>(ring.size());
+  };
+  glm::vec3 facing(0.0f);  // twice the first ring's area along its normal
+  const std::vector<glm::vec3>& first = rings.front();
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    facing += glm::cross(first[i], first[(i + 1) % first.size()]);
+  }
+  // The faces wind outward when the rings go counter-clockwise about the way they follow.
+  if (glm::dot(facing, middle(rings.back()) - middle(first)) < 0) {
+    for (std::vector<glm::vec3>& ring : rings) std::reverse(ring.begin(), ring.end());
+  }
+  FlatMeshBuilder builder;
+  const std::size_t corners = first.size();
+  for (std::size_t k = 0; k + 1 < rings.size(); ++k) {
+    const std::vector<glm::vec3>&a = rings[k], &b = rings[k + 1];
+    for (std::size_t i = 0; i < corners; ++i) {
+      const std::size_t j = (i + 1) % corners;
+      // Two triangles, not a quad: rings that taper unevenly bend the band between them.
+      builder.AddTriangle(a[i], a[j], b[j]);
+      builder.AddTriangle(a[i], b[j], b[i]);
+    }
+  }
+  for (std::size_t i = 1; i + 1 < corners; ++i) {
+    builder.AddTriangle(first[0], first[i + 1], first[i]);
+    builder.AddTriangle(rings.back()[0], rings.back()[i], rings.back()[i + 1]);
+  }
+  return builder.Build();
+}
+
 std::shared_ptr<Mesh> CombineMeshes(const std::vector<MeshPart>& parts) {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices, shadowIndices;

@@ -28,6 +28,10 @@ std::shared_ptr<Mesh> PlaneMesh(float width, float depth);
 std::shared_ptr<Mesh> GridMesh(float width, float depth, int cells);
 // A wedge whose slope rises along +Z from the bottom of its box to the top.
 std::shared_ptr<Mesh> RampMesh(const glm::vec3& size);
+// A solid through rings of as many corners each, every ring flat and convex, joined in order and
+// closed at both ends: a bevelled hull seen from behind, a cabin with windows leaning in. The
+// rings may wind either way.
+std::shared_ptr<Mesh> LoftMesh(std::vector<std::vector<glm::vec3>> rings);
 
 // One piece of a model, placed in the model's space and tinted.
 struct MeshPart {

@@ -89,7 +89,6 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
   sound->SetVolume(t.minEngineSoundVolume);
   controller->engineSound = sound;
 
-  const std::shared_ptr<Mesh> wheelMesh = BuildWheelModel(definition);
   const float wheelY = -t.centreOfMassHeight;
   const float front = t.wheelbase / 2;
   const float side = t.track / 2;
@@ -106,9 +105,13 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
               {"Wheel RL", {-side, wheelY, -front}},
               {"Wheel RR", {side, wheelY, -front}}};
   }
+  const std::shared_ptr<Mesh> wheelMeshes[] = {BuildWheelModel(definition, -1),
+                                               BuildWheelModel(definition, 0),
+                                               BuildWheelModel(definition, 1)};
   for (const Placement& wheel : wheels) {
     GameObject* visual = Part(wheel.name, root, wheel.position);
-    Wear(*visual, wheelMesh);
+    const float wheelSide = wheel.position.x < 0 ? -1.0f : wheel.position.x > 0 ? 1.0f : 0.0f;
+    Wear(*visual, wheelMeshes[static_cast<int>(wheelSide) + 1]);
     controller->wheelVisuals.emplace_back(visual);
   }
   AddLamps(root, "Head Lamps", bodyY, model.headLamps, kHeadGlow);

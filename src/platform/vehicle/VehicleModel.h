@@ -17,7 +17,8 @@ struct VehicleModel {
 VehicleModel BuildVehicleModel(const VehicleDefinition& definition);
 
 // A wheel turning about its local X: tyre, rim, hub and spokes, with tread blocks on monster
-// trucks.
-std::shared_ptr<Mesh> BuildWheelModel(const VehicleDefinition& definition);
+// trucks; drawn a little out towards `side` (-1 left, 1 right, 0 for a two-wheeler) where the
+// body would hide it from behind.
+std::shared_ptr<Mesh> BuildWheelModel(const VehicleDefinition& definition, float side);
 
 }  // namespace ringroad

@@ -114,6 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
                     return RampMesh({2, 1, 4});
                   },
                   4, 1e-5, [](glm::vec3) { return glm::vec3(0, -0.25f, 0.5f); }},
+        // A frustum of a square pyramid, h/3 (A + a + sqrt(Aa)), given either way round.
+        SolidCase{"Loft",
+                  [] {
+                    return LoftMesh(
+                        {{{-1, -1, -0.5f}, {1, -1, -0.5f}, {1, 1, -0.5f}, {-1, 1, -0.5f}},
+                         {{-0.5f, -0.5f, 0.5f},
+                          {0.5f, -0.5f, 0.5f},
+                          {0.5f, 0.5f, 0.5f},
+                          {-0.5f, 0.5f, 0.5f}}});
+                  },
+                  7.0 / 3, 1e-5, Origin},
+        SolidCase{"LoftWoundClockwise",
+                  [] {
+                    return LoftMesh(
+                        {{{-1, 1, -0.5f}, {1, 1, -0.5f}, {1, -1, -0.5f}, {-1, -1, -0.5f}},
+                         {{-0.5f, 0.5f, 0.5f},
+                          {0.5f, 0.5f, 0.5f},
+                          {0.5f, -0.5f, 0.5f},
+                          {-0.5f, -0.5f, 0.5f}}});
+                  },
+                  7.0 / 3, 1e-5, Origin},
         SolidCase{
             "MirroredParts",
             [] {
