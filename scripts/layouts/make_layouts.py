@@ -400,7 +400,10 @@ def town():
     layout.along(track, "barrier-wall", track.length - 30, 3)
     for s, d in ((junctions[0] + 8, -6), (junctions[1] - 6, 6), (junctions[2] + 6, 6)):
         layout.along(track, "ball", s, d, 1)
-    for s, d in ((junctions[0] - 4, -6.5), (junctions[0] - 2.5, -6.5), (junctions[1] + 6, -6.5)):
+    # Each alone between building fronts, never at a junction, where only the low roadworks block
+    # stands beside the road, and farther from the next than a blast reaches, so one throw never
+    # adds to another's.
+    for s, d in ((40 + corner + 17, -6), (junctions[1] + 17, -6), (junctions[2] - 17, 6)):
         layout.along(track, "barrel", s, d, 0.6)
     for s in (junctions[1] + 30, junctions[1] + 31.3):
         layout.along(track, "crate", s, 6.5, 0.6)
