@@ -10,7 +10,8 @@ import json
 import math
 import re
 
-from layoutkit import PREFABS, ROOT, Layout, Track, forward, num, read_renderer, right, segments, vec, write_json
+from layoutkit import (PREFABS, ROOT, Layout, Track, forward, num, read_renderer, reshape, right, segments, vec,
+                       write_json)
 
 # Road behind the start of a race with opponents, where they set off to chase the player.
 PIT = 30.0
@@ -200,8 +201,10 @@ def canyon():
     layout.finish(track)
     length = track.length
     jump = 95
-    x, z, h = track.at(jump, 4)
-    layout.item("layout-jump", (x, 2, z), h, name="Jump")
+    # From left of the middle into the rock wall: on the bend a straight jump any narrower leaves a
+    # slot between its side and the wall that a shoved bike drops into and cannot leave.
+    x, z, h = track.at(jump, 4.5)
+    reshape(layout.item("layout-jump", (x, 2, z), h, name="Jump"), {"ramp": [11, 4, 18]})
     layout.along(track, "big-ring", jump + 22, 4, 6.5)
     for s, d in ((50, 5), (80, -6), (140, 6), (175, -5), (205, 6)):
         x, z, h = track.at(s, d)
@@ -269,8 +272,7 @@ def tiers():
         prefab, length = ("layout-ramp", 10) if height <= 2.5 else ("layout-jump", 18)
         x, z, h = track.at(s_top - length / 2, lane)
         ramp = layout.item(prefab, (x, base + height / 2, z), h, name="Ramp" if prefab == "layout-ramp" else "Jump")
-        shape = {"ramp": vec(tier_width, height, length)}
-        ramp["overrides"] = {"MeshRenderer": {"mesh": shape}, "MeshCollider": {"shape": shape}}
+        reshape(ramp, {"ramp": vec(tier_width, height, length)})
 
     def divider(s0, s1):
         """A low wall between the ground lane and a ramp's side, so only a car lined up with the
