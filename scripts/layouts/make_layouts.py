@@ -547,7 +547,10 @@ def snow_pass():
         layout.along(track, "crate", s, d, 0.6)
     for leg in legs[1:]:
         layout.heal_along(track, leg + 30, 0)
-        layout.heal_along(track, leg + 75, -4)
+        # The last leg reaches the finish before a second heart would fit: it stood in the wall
+        # across the road's end.
+        if leg + 75 < track.length:
+            layout.heal_along(track, leg + 75, -4)
     layout.chasers(track)
     layout.strew(["kit-snowy-pine"], (-10, -60), (100, 100), 70, [track], 14)
     mountains = layout.group("Mountains", read_material("kit-mountain"), shadows=False)
