@@ -4,24 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "RealLevel.h"
 #include "course/smootheffect.h"
 #include "level/GameManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/input/InputSystem.h"
 #include "platform/physics/ActivateOnImpact.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 #include "progress/ProgressKeys.h"
 #include "support/CaseName.h"
-#include "support/SourceContent.h"
 
 namespace ringroad {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 // Lower than the lowest wall a barrel stands by, the free-roam arena's, and felt by a car.
 constexpr float kHighestThrow = 3.0f;  // metres
 constexpr float kLeastJolt = 0.2f;     // metres
@@ -39,25 +34,14 @@ struct Blast {
   int vehicle;
 };
 
-// The real level scene on real Bullet contacts, with the player's vehicle of the row.
-class BarrelBlast : public ::testing::TestWithParam<Blast> {
+// The player's vehicle of the row in its level.
+class BarrelBlast : public ::testing::TestWithParam<Blast>, protected RealLevel {
  protected:
   BarrelBlast() {
-    PlayerPrefs::Close();
     PlayerPrefs::SetInt(kMode, GetParam().mode);
     PlayerPrefs::SetInt(kLevelNo, GetParam().level);
     PlayerPrefs::SetInt(kCurrentVehicle, GetParam().vehicle);
-    engine.AddSystem(&input);
-    engine.AddSystem(&events);
-    engine.AddSystem(&physics);
-    SourceContent().AddScenesToBuild();
-    SceneManager::LoadScene(2);
-    Run(5);
-  }
-  ~BarrelBlast() override { PlayerPrefs::Close(); }
-
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) engine.Frame(kFrame);
+    Load();
   }
 
   // How far the vehicle's middle rises once it has rolled into the barrel along the barrel's
@@ -81,11 +65,6 @@ class BarrelBlast : public ::testing::TestWithParam<Blast> {
     }
     return highest - rest;
   }
-
-  Engine engine;
-  InputSystem input;
-  EventSystem events;
-  PhysicsWorld physics;
 };
 
 TEST_P(BarrelBlast, LiftsTheVehicleWithoutThrowingItOverTheWalls) {
