@@ -547,8 +547,8 @@ def snow_pass():
         layout.along(track, "crate", s, d, 0.6)
     for leg in legs[1:]:
         layout.heal_along(track, leg + 30, 0)
-        # The last leg reaches the finish before a second heart would fit: it stood in the wall
-        # across the road's end.
+        # The last leg reaches the finish before a second heart would fit; one placed past the
+        # road's end would stand in the wall across it.
         if leg + 75 < track.length:
             layout.heal_along(track, leg + 75, -4)
     layout.chasers(track)
