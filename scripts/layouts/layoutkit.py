@@ -284,6 +284,12 @@ class Merged:
 
 # --- a layout ----------------------------------------------------------------------------------
 
+def reshape(entry, mesh):
+    """A placed ramp or jump drawn and colliding as another shape than its prefab's."""
+    entry["overrides"] = {"MeshRenderer": {"mesh": mesh}, "MeshCollider": {"shape": mesh}}
+    return entry
+
+
 class Layout:
     def __init__(self, name, seed):
         self.name = name

@@ -10,7 +10,8 @@ import json
 import math
 import re
 
-from layoutkit import PREFABS, ROOT, Layout, Track, forward, num, read_renderer, right, segments, vec, write_json
+from layoutkit import (PREFABS, ROOT, Layout, Track, forward, num, read_renderer, reshape, right, segments, vec,
+                       write_json)
 
 # Road behind the start of a race with opponents, where they set off to chase the player.
 PIT = 30.0
@@ -200,8 +201,10 @@ def canyon():
     layout.finish(track)
     length = track.length
     jump = 95
-    x, z, h = track.at(jump, 4)
-    layout.item("layout-jump", (x, 2, z), h, name="Jump")
+    # From left of the middle into the rock wall: on the bend a straight jump any narrower leaves a
+    # slot between its side and the wall that a shoved bike drops into and cannot leave.
+    x, z, h = track.at(jump, 4.5)
+    reshape(layout.item("layout-jump", (x, 2, z), h, name="Jump"), {"ramp": [11, 4, 18]})
     layout.along(track, "big-ring", jump + 22, 4, 6.5)
     for s, d in ((50, 5), (80, -6), (140, 6), (175, -5), (205, 6)):
         x, z, h = track.at(s, d)
@@ -269,8 +272,7 @@ def tiers():
         prefab, length = ("layout-ramp", 10) if height <= 2.5 else ("layout-jump", 18)
         x, z, h = track.at(s_top - length / 2, lane)
         ramp = layout.item(prefab, (x, base + height / 2, z), h, name="Ramp" if prefab == "layout-ramp" else "Jump")
-        shape = {"ramp": vec(tier_width, height, length)}
-        ramp["overrides"] = {"MeshRenderer": {"mesh": shape}, "MeshCollider": {"shape": shape}}
+        reshape(ramp, {"ramp": vec(tier_width, height, length)})
 
     def divider(s0, s1):
         """A low wall between the ground lane and a ramp's side, so only a car lined up with the
@@ -400,7 +402,10 @@ def town():
     layout.along(track, "barrier-wall", track.length - 30, 3)
     for s, d in ((junctions[0] + 8, -6), (junctions[1] - 6, 6), (junctions[2] + 6, 6)):
         layout.along(track, "ball", s, d, 1)
-    for s, d in ((junctions[0] - 4, -6.5), (junctions[0] - 2.5, -6.5), (junctions[1] + 6, -6.5)):
+    # Each alone between building fronts, never at a junction, where only the low roadworks block
+    # stands beside the road, and farther from the next than a blast reaches, so one throw never
+    # adds to another's.
+    for s, d in ((40 + corner + 17, -6), (junctions[1] + 17, -6), (junctions[2] - 17, 6)):
         layout.along(track, "barrel", s, d, 0.6)
     for s in (junctions[1] + 30, junctions[1] + 31.3):
         layout.along(track, "crate", s, 6.5, 0.6)
@@ -542,7 +547,10 @@ def snow_pass():
         layout.along(track, "crate", s, d, 0.6)
     for leg in legs[1:]:
         layout.heal_along(track, leg + 30, 0)
-        layout.heal_along(track, leg + 75, -4)
+        # The last leg reaches the finish before a second heart would fit; one placed past the
+        # road's end would stand in the wall across it.
+        if leg + 75 < track.length:
+            layout.heal_along(track, leg + 75, -4)
     layout.chasers(track)
     layout.strew(["kit-snowy-pine"], (-10, -60), (100, 100), 70, [track], 14)
     mountains = layout.group("Mountains", read_material("kit-mountain"), shadows=False)

@@ -1,54 +1,34 @@
 #include <gtest/gtest.h>
 
+#include "RealLevel.h"
 #include "course/EnemyHealth.h"
 #include "course/moneyadd.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/AiDriver.h"
 #include "progress/ProgressKeys.h"
-#include "support/SourceContent.h"
 
 namespace ringroad {
 namespace {
 
-// The real level scene on real Bullet contacts: a level with the first vehicle, driven with the
-// keyboard as a player drives it, past the banner's hand-over.
-class CourseDriving : public ::testing::Test {
+// A level with the first vehicle, driven with the keyboard as a player drives it.
+class CourseDriving : public ::testing::Test, protected RealLevel {
  protected:
   explicit CourseDriving(int levelNo = 0) {
-    PlayerPrefs::Close();
     PlayerPrefs::SetInt(kLevelNo, levelNo);
-    engine.AddSystem(&input);
-    engine.AddSystem(&events);
-    engine.AddSystem(&physics);
-    SourceContent().AddScenesToBuild();
-    SceneManager::LoadScene(2);
-    Run(5);
+    Load();
   }
-  ~CourseDriving() override { PlayerPrefs::Close(); }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) engine.Frame(kFrame);
-  }
   void Hold(KeyCode key, float seconds) {
     Input::QueueKey(key, true);
-    Run(seconds);
+    RunFor(seconds);
     Input::QueueKey(key, false);
     engine.Frame(kFrame);
   }
-
-  static constexpr float kFrame = 1.0f / 60;
-  Engine engine;
-  InputSystem input;
-  EventSystem events;
-  PhysicsWorld physics;
 };
 
 TEST_F(CourseDriving, DrivingAheadCollectsTheCoinsAndTheRing) {
@@ -85,7 +65,7 @@ TEST_F(CourseKnockOut, RammingAnOpponentKnocksItOutAndWinsTheLevel) {
   EXPECT_TRUE(!bar.alive() || bar->fillAmount() == 0) << "emptied, and gone two seconds later";
   EXPECT_EQ(level.EnemyCarCount, 1);
   EXPECT_TRUE(level.win);
-  Run(6);
+  RunFor(6);
   EXPECT_TRUE(level.isGameOver);
 }
 
