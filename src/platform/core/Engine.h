@@ -115,7 +115,7 @@ T* FindObjectOfType() {
     if (!object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
       if (!component->isActiveAndEnabled()) continue;
-      if (T* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (T* typed = ComponentAs<T>(component.get())) return typed;
     }
   }
   return nullptr;
