@@ -261,11 +261,16 @@ void Minimap::DrawPickups(const RadarFrame& frame, float radius) {
     pickupsSortedFor_ = shownRange;
   }
   const PlacementWatch::Round round;
+  const std::uint64_t activation = Engine::activationVersion();
   for (RadarPickup& pickup : pickups_) {
     if (!sort && !pickup.near) continue;
     if (sort) pickup.near = true;
     const GameObject* object = pickup.object.Get();
-    if (!object || !object->activeInHierarchy()) continue;
+    if (!object) continue;
+    if (pickup.activeAt != activation) {
+      if (!object->activeInHierarchy()) continue;
+      pickup.activeAt = activation;
+    }
     const Transform& at = object->transform();
     if (!pickup.placement.Unchanged(at)) {
       pickup.position = at.position();

@@ -157,6 +157,30 @@ TEST_F(GameObjectTest, GetComponentFindsBasesSubclassesAndInterfacesEveryTimeItI
   }
 }
 
+TEST_F(GameObjectTest, TheActivationVersionMovesOnWhenAnObjectIsSwitchedOrTheTreeChanges) {
+  GameObject* car = GameObject::Create("Car");
+  GameObject* lamp = GameObject::Create("Lamp");
+  std::uint64_t seen = Engine::activationVersion();
+  const auto movedOn = [&seen] {
+    const bool moved = Engine::activationVersion() != seen;
+    seen = Engine::activationVersion();
+    return moved;
+  };
+  car->SetActive(true);
+  EXPECT_FALSE(movedOn()) << "already on";
+  car->SetActive(false);
+  EXPECT_TRUE(movedOn());
+  lamp->transform().SetParent(&car->transform());
+  EXPECT_TRUE(movedOn()) << "the lamp is now under a switched-off car";
+  EXPECT_FALSE(lamp->activeInHierarchy());
+  car->SetActive(true);
+  EXPECT_TRUE(movedOn());
+  GameObject::Create("Trailer");
+  EXPECT_TRUE(movedOn());
+  lamp->transform().SetLocalPosition({1, 0, 0});
+  EXPECT_FALSE(movedOn()) << "moving is no switch";
+}
+
 TEST_F(GameObjectTest, ChildrenKeepTheOrderInWhichTheyWereAdded) {
   GameObject* root = GameObject::Create("Opponent");
   for (const char* name : {"Body", "Bar", "Wheels"}) GameObject::Create(name, root);
