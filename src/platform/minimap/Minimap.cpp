@@ -172,14 +172,16 @@ std::vector<VehicleController*> Minimap::OtherVehicles(const GameObject* followe
 
 Minimap::Blip* Minimap::BlipFor(VehicleController* vehicle) {
   Blip* free = nullptr;
-  // The vehicle is alive, so comparing ids tells a blip of its own without looking it up.
+  // The vehicle is alive, and so is every other vehicle a blip still holds, as the blips of those
+  // gone were let go this frame: comparing ids tells a blip of its own and a free one without
+  // looking either vehicle up.
   const Ref<VehicleController> wanted(vehicle);
   for (Blip& blip : blips_) {
     const bool its = blip.vehicle == wanted;
-    if (!its && free) continue;
+    if (!its && (free || blip.vehicle != nullptr)) continue;
     if (!blip.object) continue;
     if (its) return &blip;
-    if (!blip.vehicle) free = &blip;
+    free = &blip;
   }
   if (!free) {
     // Blips someone else destroyed are made again rather than left as holes.
