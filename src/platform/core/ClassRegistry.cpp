@@ -119,6 +119,7 @@ ClassInfo& ClassRegistry::Insert(std::string name, std::type_index type) {
   if (byName_.contains(name)) throw std::logic_error("two classes are registered as " + name);
   auto info = std::make_unique<ClassInfo>();
   info->name = name;
+  info->number = byType_.size();
   ClassInfo& entry = *info;
   byName_.emplace(std::move(name), std::move(info));
   byType_.emplace(type, &entry);

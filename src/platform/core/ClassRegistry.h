@@ -77,6 +77,9 @@ struct ClassInfo {
   std::string name;
   const ClassInfo* base = nullptr;
   bool isComponent = false;
+  // Its place among the classes registered by their C++ type, from 0, to index tables kept per
+  // class.
+  std::size_t number = 0;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   // Adds a fresh component of this class; empty for abstract classes.

@@ -13,6 +13,7 @@ namespace {
 
 Engine* current = nullptr;
 std::uint64_t hierarchyChanges = 0;
+std::uint64_t activationChanges = 0;
 
 // The object and its descendants, parents first.
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
@@ -59,6 +60,14 @@ std::uint64_t Engine::hierarchyVersion() {
 
 void Engine::HierarchyChanged() {
   ++hierarchyChanges;
+}
+
+std::uint64_t Engine::activationVersion() {
+  return hierarchyChanges + activationChanges;
+}
+
+void Engine::ActivationChanged() {
+  ++activationChanges;
 }
 
 void Engine::AddSystem(EngineSystem* system) {

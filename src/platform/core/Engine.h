@@ -58,6 +58,9 @@ class Engine {
   // Changes whenever an object is made, re-parented or freed, or a component added or freed, in
   // any engine: caches of the scene's tree compare it instead of walking the tree.
   static std::uint64_t hierarchyVersion();
+  // Changes whenever hierarchyVersion does or an object is switched on or off: while it stays the
+  // same, so does every object's activeInHierarchy.
+  static std::uint64_t activationVersion();
 
  private:
   friend class GameObject;
@@ -92,6 +95,7 @@ class Engine {
   void DestroyNow(const std::vector<GameObject*>& roots, const std::vector<Component*>& components);
   void RunStarts();
   static void HierarchyChanged();
+  static void ActivationChanged();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::uint64_t objectsMade_ = 0;
@@ -115,7 +119,7 @@ T* FindObjectOfType() {
     if (!object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
       if (!component->isActiveAndEnabled()) continue;
-      if (T* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (T* typed = ComponentAs<T>(component.get())) return typed;
     }
   }
   return nullptr;

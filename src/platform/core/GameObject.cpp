@@ -48,6 +48,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  Engine::ActivationChanged();
   OnHierarchyChanged(wasActive);
 }
 

@@ -90,11 +90,29 @@ T* GameObject::AddComponent(Args&&... args) {
   return added;
 }
 
+// The component as a T, or null. Whether a class of component is a T is found out by a
+// dynamic_cast only once: finds ask it of every component they pass, most of them not a T, and a
+// failed dynamic_cast walks the whole ancestry of the component's type each time.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    // By the class number of the type the component was made as: 0 not asked yet, 1 a T, -1 not.
+    static std::vector<signed char> verdicts;
+    const std::size_t number = component->classInfo().number;
+    if (number >= verdicts.size()) verdicts.resize(number + 1, 0);
+    signed char& verdict = verdicts[number];
+    if (verdict == 0) verdict = dynamic_cast<T*>(component) ? 1 : -1;
+    return verdict > 0 ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
   // Components queued for destruction are still found until the frame ends, as engines do.
   for (const auto& component : components_) {
-    if (T* typed = dynamic_cast<T*>(component.get())) return typed;
+    if (T* typed = ComponentAs<T>(component.get())) return typed;
   }
   return nullptr;
 }
@@ -114,7 +132,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> found;
   if (!includeInactive && !activeInHierarchy()) return found;
   for (const auto& component : components_) {
-    if (T* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    if (T* typed = ComponentAs<T>(component.get())) found.push_back(typed);
   }
   for (Transform* child : transform_.children()) {
     auto more = child->gameObject().GetComponentsInChildren<T>(includeInactive);

@@ -4,18 +4,14 @@
 
 namespace ringroad {
 
-ObjectTable& ObjectTable::Instance() {
-  static ObjectTable table;
-  return table;
-}
-
-ObjectTable::ObjectTable() : slots_(1) {}
+ObjectTable::ObjectTable() : slots_(1), epitaphs_(1) {}
 
 ObjectId ObjectTable::Add(Object* object) {
   std::uint32_t index;
   if (free_.empty()) {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    epitaphs_.emplace_back();
   } else {
     index = free_.back();
     free_.pop_back();
@@ -23,14 +19,14 @@ ObjectId ObjectTable::Add(Object* object) {
   Slot& slot = slots_[index];
   slot.object = object;
   slot.retired = false;
-  slot.epitaph.clear();
+  epitaphs_[index].clear();
   return {index, slot.generation};
 }
 
 void ObjectTable::Retire(ObjectId id) {
   if (Get(id) == nullptr) return;
   Slot& slot = slots_[id.index];
-  slot.epitaph = slot.object->Describe();
+  epitaphs_[id.index] = slot.object->Describe();
   slot.retired = true;
   ++slot.generation;
 }
@@ -38,9 +34,9 @@ void ObjectTable::Retire(ObjectId id) {
 std::string ObjectTable::Epitaph(ObjectId id) const {
   if (id.index == 0 || id.index >= slots_.size()) return "no object";
   const Slot& slot = slots_[id.index];
-  if (slot.generation != id.generation + 1 || slot.epitaph.empty())
-    return "an object destroyed earlier";
-  return slot.epitaph;
+  const std::string& epitaph = epitaphs_[id.index];
+  if (slot.generation != id.generation + 1 || epitaph.empty()) return "an object destroyed earlier";
+  return epitaph;
 }
 
 void ReportDeadReference(ObjectId id) {

@@ -18,7 +18,11 @@ class DeadReference : public std::logic_error {
 
 class ObjectTable {
  public:
-  static ObjectTable& Instance();
+  // Inline, as every reference's read goes through it.
+  static ObjectTable& Instance() {
+    static ObjectTable table;
+    return table;
+  }
 
   ObjectId Add(Object* object);
   void Remove(ObjectId id);
@@ -34,13 +38,15 @@ class ObjectTable {
 
  private:
   ObjectTable();
+  // Small, so that the slots every reference reads stay in the cache; the epitaphs, read only
+  // when something went wrong, lie apart.
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
     bool retired = false;
-    std::string epitaph;  // what the slot's last object was
   };
   std::vector<Slot> slots_;
+  std::vector<std::string> epitaphs_;  // what each slot's last object was
   std::vector<std::uint32_t> free_;
 };
 

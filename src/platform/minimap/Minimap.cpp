@@ -172,14 +172,16 @@ std::vector<VehicleController*> Minimap::OtherVehicles(const GameObject* followe
 
 Minimap::Blip* Minimap::BlipFor(VehicleController* vehicle) {
   Blip* free = nullptr;
-  // The vehicle is alive, so comparing ids tells a blip of its own without looking it up.
+  // The vehicle is alive, and so is every other vehicle a blip still holds, as the blips of those
+  // gone were let go this frame: comparing ids tells a blip of its own and a free one without
+  // looking either vehicle up.
   const Ref<VehicleController> wanted(vehicle);
   for (Blip& blip : blips_) {
     const bool its = blip.vehicle == wanted;
-    if (!its && free) continue;
+    if (!its && (free || blip.vehicle != nullptr)) continue;
     if (!blip.object) continue;
     if (its) return &blip;
-    if (!blip.vehicle) free = &blip;
+    free = &blip;
   }
   if (!free) {
     // Blips someone else destroyed are made again rather than left as holes.
@@ -261,11 +263,16 @@ void Minimap::DrawPickups(const RadarFrame& frame, float radius) {
     pickupsSortedFor_ = shownRange;
   }
   const PlacementWatch::Round round;
+  const std::uint64_t activation = Engine::activationVersion();
   for (RadarPickup& pickup : pickups_) {
     if (!sort && !pickup.near) continue;
     if (sort) pickup.near = true;
     const GameObject* object = pickup.object.Get();
-    if (!object || !object->activeInHierarchy()) continue;
+    if (!object) continue;
+    if (pickup.activeAt != activation) {
+      if (!object->activeInHierarchy()) continue;
+      pickup.activeAt = activation;
+    }
     const Transform& at = object->transform();
     if (!pickup.placement.Unchanged(at)) {
       pickup.position = at.position();

@@ -117,7 +117,13 @@ std::vector<RadarPickup> SurveyPickups(std::span<const RadarMark> marks) {
                            [](const auto& entry) { return entry.first->creationNumber(); });
   std::vector<RadarPickup> found;
   found.reserve(tagged.size());
-  for (const auto& [object, mark] : tagged) found.push_back({object, mark->color});
+  const std::uint64_t activation = Engine::activationVersion();
+  for (const auto& [object, mark] : tagged) {
+    RadarPickup& pickup = found.emplace_back();
+    pickup.object = object;
+    pickup.color = mark->color;
+    pickup.activeAt = activation;
+  }
   return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ struct RadarPickup {
   // Where the object stands, worked out again only once its placement changed.
   Vector3 position{0.0f};
   PlacementWatch placement;
+  // Engine::activationVersion() when the object was last found active: its parents are looked
+  // through again only once something was switched on or off.
+  std::uint64_t activeAt = 0;
   // Whether it stood near enough to come into range when the radar last sorted its pickups.
   bool near = true;
 };

@@ -32,12 +32,15 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
       if (a == lastA && b == lastB) continue;
       lastA = a;
       lastB = b;
-      now_.push_back({{a->id().Packed(), b->id().Packed()}, a, b, manifold});
+      const auto found = static_cast<std::uint32_t>(now_.size());
+      now_.push_back({{a->id().Packed(), b->id().Packed()}, found, a, b, manifold});
     }
   }
-  // Stable, so that a pair's manifolds keep Bullet's order and runs repeat exactly.
-  std::stable_sort(now_.begin(), now_.end(),
-                   [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  // In the order found within a pair, so that its manifolds keep Bullet's order and runs repeat
+  // exactly; a stable sort would do as well but makes room for a copy every step.
+  std::sort(now_.begin(), now_.end(), [](const Touch& x, const Touch& y) {
+    return x.key < y.key || (x.key == y.key && x.found < y.found);
+  });
 
   touchingNext_.clear();
   std::size_t known = 0;

@@ -33,7 +33,8 @@ class ContactTracker {
   using Key = std::pair<std::uint64_t, std::uint64_t>;
   struct Touch {
     Key key;
-    Collider* a;  // the collider with the lower id
+    std::uint32_t found;  // how many touches the step found before this one
+    Collider* a;          // the collider with the lower id
     Collider* b;
     const btPersistentManifold* manifold;
   };

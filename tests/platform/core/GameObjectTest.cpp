@@ -21,6 +21,24 @@ std::vector<std::string> ChildNames(const Transform& parent) {
   return names;
 }
 
+// Classes a find must tell apart: a base and its subclass, another with the component part second
+// in its layout, and an interface that is no component.
+struct Steers {
+  virtual ~Steers() = default;
+};
+class FoundWheel : public Component {
+  RINGROAD_CLASS(FoundWheel)
+};
+class FoundFrontWheel : public FoundWheel, public Steers {
+  RINGROAD_SUBCLASS(FoundFrontWheel, FoundWheel)
+};
+class FoundLamp : public Component {
+  RINGROAD_CLASS(FoundLamp)
+};
+class FoundBeacon : public Steers, public FoundLamp {
+  RINGROAD_SUBCLASS(FoundBeacon, FoundLamp)
+};
+
 class GameObjectTest : public ::testing::Test {
  protected:
   RecordingComponent* Add(const std::string& name, GameObject* parent = nullptr) {
@@ -111,6 +129,56 @@ TEST_F(GameObjectTest, FindObjectOfTypeSkipsInactiveObjectsAndDisabledComponents
   EXPECT_EQ(engine.CountComponentsOfClass(info), 2);
   Object::Destroy(live);
   EXPECT_EQ(engine.CountComponentsOfClass(info), 1) << "a destroyed component is gone at once";
+}
+
+TEST_F(GameObjectTest, GetComponentFindsBasesSubclassesAndInterfacesEveryTimeItIsAsked) {
+  GameObject* car = GameObject::Create("Car");
+  auto* lamp = car->AddComponent<FoundLamp>();
+  auto* front = car->AddComponent<FoundFrontWheel>();
+  GameObject* trailer = GameObject::Create("Trailer", car);
+  auto* wheel = trailer->AddComponent<FoundWheel>();
+  auto* beacon = GameObject::Create("Beacon")->AddComponent<FoundBeacon>();
+
+  // Asked twice, as the first answer about a class of component is kept for the second.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(car->GetComponent<FoundLamp>(), lamp);
+    EXPECT_EQ(car->GetComponent<FoundWheel>(), front);
+    EXPECT_EQ(car->GetComponent<FoundFrontWheel>(), front);
+    EXPECT_EQ(car->GetComponent<Steers>(), front);
+    EXPECT_EQ(trailer->GetComponent<FoundWheel>(), wheel);
+    EXPECT_EQ(trailer->GetComponent<FoundFrontWheel>(), nullptr);
+    EXPECT_EQ(trailer->GetComponent<FoundLamp>(), nullptr);
+    EXPECT_EQ(beacon->GetComponent<FoundLamp>(), beacon);
+    EXPECT_EQ(beacon->GetComponent<FoundBeacon>(), beacon);
+    EXPECT_EQ(beacon->GetComponent<Steers>(), beacon);
+    EXPECT_EQ(beacon->GetComponent<FoundWheel>(), nullptr);
+    EXPECT_THAT(car->GetComponentsInChildren<FoundWheel>(), ElementsAre(front, wheel));
+  }
+}
+
+TEST_F(GameObjectTest, TheActivationVersionMovesOnWhenAnObjectIsSwitchedOrTheTreeChanges) {
+  GameObject* car = GameObject::Create("Car");
+  GameObject* lamp = GameObject::Create("Lamp");
+  std::uint64_t seen = Engine::activationVersion();
+  const auto movedOn = [&seen] {
+    const bool moved = Engine::activationVersion() != seen;
+    seen = Engine::activationVersion();
+    return moved;
+  };
+  car->SetActive(true);
+  EXPECT_FALSE(movedOn()) << "already on";
+  car->SetActive(false);
+  EXPECT_TRUE(movedOn());
+  lamp->transform().SetParent(&car->transform());
+  EXPECT_TRUE(movedOn()) << "the lamp is now under a switched-off car";
+  EXPECT_FALSE(lamp->activeInHierarchy());
+  car->SetActive(true);
+  EXPECT_TRUE(movedOn());
+  GameObject::Create("Trailer");
+  EXPECT_TRUE(movedOn());
+  lamp->transform().SetLocalPosition({1, 0, 0});
+  EXPECT_FALSE(movedOn()) << "moving is no switch";
 }
 
 TEST_F(GameObjectTest, ChildrenKeepTheOrderInWhichTheyWereAdded) {

@@ -206,7 +206,7 @@ TEST(Minimap, MarksTheObjectsOfItsTagsInTheirColoursWhileTheyAreThere) {
     return object;
   };
   GameObject* coin = pickup("Ring1", {10, 1, 40});
-  pickup("Health", {30, 1, 20});
+  GameObject* health = pickup("Health", {30, 1, 20});
   pickup("Ring1", {10, 1, 200});  // out of range
   pickup("Ball", {10, 1, 30});    // not marked
   world.engine.Frame(1.0f / 60);
@@ -219,6 +219,14 @@ TEST(Minimap, MarksTheObjectsOfItsTagsInTheirColoursWhileTheyAreThere) {
   coin->SetActive(false);
   world.engine.Frame(1.0f / 60);
   EXPECT_EQ(ShapesOf(*world.minimap, "Pickups").size(), 1u) << "a taken coin goes at once";
+  GameObject* shed = GameObject::Create("Shed");
+  shed->SetActive(false);
+  health->transform().SetParent(&shed->transform());
+  world.engine.Frame(1.0f / 60);
+  EXPECT_TRUE(ShapesOf(*world.minimap, "Pickups").empty()) << "put away under a switched-off shed";
+  shed->SetActive(true);
+  world.engine.Frame(1.0f / 60);
+  EXPECT_EQ(ShapesOf(*world.minimap, "Pickups").size(), 1u) << "the shed is back";
 }
 
 TEST(Minimap, DrawsAMarkedObjectWhereItIsNowWhenItOrWhatCarriesItMoves) {
