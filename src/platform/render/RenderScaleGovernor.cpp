@@ -1,0 +1,51 @@
+#include "platform/render/RenderScaleGovernor.h"
+
+#include <algorithm>
+
+namespace ringroad {
+
+RenderScaleGovernor::RenderScaleGovernor() {
+  frames_.reserve(kFramesJudged);
+}
+
+void RenderScaleGovernor::SetRange(float floor, float ceiling) {
+  ceiling = std::max(floor, ceiling);
+  if (floor == floor_ && ceiling == ceiling_) return;
+  floor_ = floor;
+  ceiling_ = ceiling;
+  scale_ = floor;
+  lastMedian_ = 0;
+  tooSlow_ = 0;
+  holdLeft_ = 0;
+  nextHold_ = kFirstHoldFrames;
+  frames_.clear();
+}
+
+bool RenderScaleGovernor::Observe(float frameSeconds, float budgetSeconds) {
+  if (holdLeft_ > 0 && --holdLeft_ == 0) tooSlow_ = 0;
+  frames_.push_back(frameSeconds);
+  if (static_cast<int>(frames_.size()) < kFramesJudged) return false;
+  const auto middle = frames_.begin() + kFramesJudged / 2;
+  std::nth_element(frames_.begin(), middle, frames_.end());
+  const float median = *middle;
+  frames_.clear();
+  if (median > budgetSeconds && scale_ > floor_) {
+    tooSlow_ = scale_;
+    holdLeft_ = nextHold_;
+    nextHold_ = std::min(nextHold_ * 2, kLongestHoldFrames);
+    lastMedian_ = median;
+    scale_ = std::max(floor_, scale_ - kStep);
+    return true;
+  }
+  const float finer = std::min(ceiling_, scale_ + kStep);
+  if (finer == scale_ || (tooSlow_ > 0 && finer >= tooSlow_)) return false;
+  // Judged as if the whole frame grew with the pixels drawn, which only the world's do, so the
+  // step is rarely one too far.
+  const float growth = (finer * finer) / (scale_ * scale_);
+  if (median * growth > budgetSeconds * kHeadroom) return false;
+  lastMedian_ = median;
+  scale_ = finer;
+  return true;
+}
+
+}  // namespace ringroad
