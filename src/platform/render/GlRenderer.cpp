@@ -65,7 +65,11 @@ void GlRenderer::RenderFrame(int width, int height) {
   glDisable(GL_BLEND);
 
   const QualityLevel& quality = QualitySettings::current();
-  renderScale_.SetRange(quality.minRenderScale, quality.maxRenderScale);
+  // Another quality level costs another time a pixel, so what the frames taught no longer holds.
+  if (&quality != scaledFor_) {
+    renderScale_.Restart(quality.minRenderScale, quality.maxRenderScale);
+    scaledFor_ = &quality;
+  }
   const bool shadows = frame && frame->shadow;
   if (shadows) shadowPass_->Update(*frame->shadow, quality.shadowInterval, *meshes_);
 

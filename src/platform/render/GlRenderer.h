@@ -16,6 +16,7 @@ class GlSkidMarkPass;
 class GlSkyPass;
 class GlTextureCache;
 class GlWorldTarget;
+struct QualityLevel;
 
 // Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, skid marks, see-through
 // meshes, particles, drawn at a render scale within the quality level's range and at its samples,
@@ -49,6 +50,7 @@ class GlRenderer : public Renderer {
   std::unique_ptr<GlWorldTarget> filteredTarget_;
   std::unique_ptr<GlEdgeFilterPass> edgeFilter_;
   RenderScaleGovernor renderScale_;
+  const QualityLevel* scaledFor_ = nullptr;
 };
 
 }  // namespace ringroad

@@ -28,7 +28,7 @@ class QualitySettings {
   // The fastest level keeps to its floor, as the machines it is for have no time over.
   static constexpr std::array<QualityLevel, 3> kLevels{{
       {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0.5f, 0, false, 2, 1, 8, false},
-      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0.75f, 0, true, 2, 2, 6, false},
+      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 1.0f, 0, true, 2, 2, 6, false},
       {"High", 1024, 1.0f, 1.0f, 4, 0.5f, 1.0f, 4, false, 4, 1, 0, true},
   }};
   static constexpr int kDefaultLevel = 2;

@@ -8,13 +8,12 @@ RenderScaleGovernor::RenderScaleGovernor() {
   frames_.reserve(kFramesJudged);
 }
 
-void RenderScaleGovernor::SetRange(float floor, float ceiling) {
-  ceiling = std::max(floor, ceiling);
-  if (floor == floor_ && ceiling == ceiling_) return;
+void RenderScaleGovernor::Restart(float floor, float ceiling) {
   floor_ = floor;
-  ceiling_ = ceiling;
+  ceiling_ = std::max(floor, ceiling);
   scale_ = floor;
   lastMedian_ = 0;
+  batchesSinceClimb_ = kTrialBatches;
   tooSlow_ = 0;
   holdLeft_ = 0;
   nextHold_ = kFirstHoldFrames;
@@ -29,10 +28,15 @@ bool RenderScaleGovernor::Observe(float frameSeconds, float budgetSeconds) {
   std::nth_element(frames_.begin(), middle, frames_.end());
   const float median = *middle;
   frames_.clear();
+  const bool onTrial = batchesSinceClimb_ < kTrialBatches;
+  batchesSinceClimb_ = std::min(batchesSinceClimb_ + 1, kTrialBatches);
   if (median > budgetSeconds && scale_ > floor_) {
-    tooSlow_ = scale_;
-    holdLeft_ = nextHold_;
-    nextHold_ = std::min(nextHold_ * 2, kLongestHoldFrames);
+    if (onTrial) {
+      tooSlow_ = scale_;
+      holdLeft_ = nextHold_;
+      nextHold_ = std::min(nextHold_ * 2, kLongestHoldFrames);
+    }
+    batchesSinceClimb_ = kTrialBatches;
     lastMedian_ = median;
     scale_ = std::max(floor_, scale_ - kStep);
     return true;
@@ -44,6 +48,7 @@ bool RenderScaleGovernor::Observe(float frameSeconds, float budgetSeconds) {
   const float growth = (finer * finer) / (scale_ * scale_);
   if (median * growth > budgetSeconds * kHeadroom) return false;
   lastMedian_ = median;
+  batchesSinceClimb_ = 0;
   scale_ = finer;
   return true;
 }

@@ -13,18 +13,21 @@ class RenderScaleGovernor {
  public:
   static constexpr int kFramesJudged = 30;
   static constexpr float kStep = 0.125f;
-  // A step finer is taken only when frames that grew with the pixels drawn would still end this
-  // far inside the budget.
+  // A step finer is taken only when frames that grew with the pixels drawn would still take at
+  // most this share of the budget.
   static constexpr float kHeadroom = 0.9f;
-  // A scale that ran over is not tried again for this many frames, twice as long each further
-  // time, so a machine on the edge between two steps does not flap between them.
+  // A scale that ran over within this many batches of being climbed to was a step too far: it
+  // is not tried again for a hold of frames, twice as long each further time, so a machine on
+  // the edge between two steps does not flap between them. A scale that ran over later met a
+  // heavier scene or a busier machine, and is tried again as soon as frames leave room.
+  static constexpr int kTrialBatches = 4;
   static constexpr int kFirstHoldFrames = 600;
   static constexpr int kLongestHoldFrames = kFirstHoldFrames * 16;
 
   RenderScaleGovernor();
 
-  // A new range starts again at its floor; the range in use keeps its scale and what it learned.
-  void SetRange(float floor, float ceiling);
+  // Starts again at the floor, forgetting what the frames taught.
+  void Restart(float floor, float ceiling);
   // Takes one frame's time; true when it completed a batch that changed the scale.
   bool Observe(float frameSeconds, float budgetSeconds);
   float scale() const { return scale_; }
@@ -35,7 +38,8 @@ class RenderScaleGovernor {
   std::vector<float> frames_;
   float floor_ = 1, ceiling_ = 1, scale_ = 1;
   float lastMedian_ = 0;
-  float tooSlow_ = 0;  // the scale that last ran over; 0 when none is held back
+  int batchesSinceClimb_ = kTrialBatches;
+  float tooSlow_ = 0;  // the scale held back after its trial; 0 when none is
   int holdLeft_ = 0;
   int nextHold_ = kFirstHoldFrames;
 };

@@ -16,7 +16,7 @@ float Feed(RenderScaleGovernor& governor, float seconds, int frames) {
 
 RenderScaleGovernor Ranged(float floor, float ceiling) {
   RenderScaleGovernor governor;
-  governor.SetRange(floor, ceiling);
+  governor.Restart(floor, ceiling);
   return governor;
 }
 
@@ -76,15 +76,22 @@ TEST(RenderScaleGovernorTest, AScaleThatRanOverWaitsLongerEachTimeBeforeItIsTrie
   }
 }
 
-TEST(RenderScaleGovernorTest, KeepsItsScaleForTheSameRangeAndStartsANewOneAtItsFloor) {
+TEST(RenderScaleGovernorTest, FallsThroughABusySpellAndClimbsBackWithoutWaiting) {
   RenderScaleGovernor governor = Ranged(0.5f, 1.0f);
-  Feed(governor, 0.001f, kBatch);
-  governor.SetRange(0.5f, 1.0f);
-  EXPECT_EQ(governor.scale(), 0.625f);
-  governor.SetRange(0.5f, 0.75f);
+  Feed(governor, 0.001f, 4 * kBatch);
+  Feed(governor, 0.001f, RenderScaleGovernor::kTrialBatches * kBatch);
+  ASSERT_EQ(governor.scale(), 1.0f);
+  EXPECT_EQ(Feed(governor, 3 * kBudget, 4 * kBatch), 0.5f);
+  EXPECT_EQ(Feed(governor, 0.001f, kBatch), 0.625f);
+}
+
+TEST(RenderScaleGovernorTest, ARestartGoesBackToTheFloorOfItsRange) {
+  RenderScaleGovernor governor = Ranged(0.5f, 1.0f);
+  Feed(governor, 0.001f, 2 * kBatch);
+  governor.Restart(0.5f, 0.75f);
   EXPECT_EQ(governor.scale(), 0.5f);
   EXPECT_EQ(Feed(governor, 0.001f, 5 * kBatch), 0.75f);
-  governor.SetRange(0.5f, 0.25f);
+  governor.Restart(0.5f, 0.25f);
   EXPECT_EQ(Feed(governor, 0.001f, 5 * kBatch), 0.5f) << "a ceiling under the floor is the floor";
 }
 
