@@ -4,10 +4,6 @@
 
 namespace ringroad {
 
-RenderScaleGovernor::RenderScaleGovernor() {
-  frames_.reserve(kFramesJudged);
-}
-
 void RenderScaleGovernor::Restart(float floor, float ceiling) {
   floor_ = floor;
   ceiling_ = std::max(floor, ceiling);
@@ -17,17 +13,17 @@ void RenderScaleGovernor::Restart(float floor, float ceiling) {
   tooSlow_ = 0;
   holdLeft_ = 0;
   nextHold_ = kFirstHoldFrames;
-  frames_.clear();
+  framesSeen_ = 0;
 }
 
 bool RenderScaleGovernor::Observe(float frameSeconds, float budgetSeconds) {
   if (holdLeft_ > 0 && --holdLeft_ == 0) tooSlow_ = 0;
-  frames_.push_back(frameSeconds);
-  if (static_cast<int>(frames_.size()) < kFramesJudged) return false;
+  frames_[static_cast<std::size_t>(framesSeen_++)] = frameSeconds;
+  if (framesSeen_ < kFramesJudged) return false;
+  framesSeen_ = 0;
   const auto middle = frames_.begin() + kFramesJudged / 2;
   std::nth_element(frames_.begin(), middle, frames_.end());
   const float median = *middle;
-  frames_.clear();
   const bool onTrial = batchesSinceClimb_ < kTrialBatches;
   batchesSinceClimb_ = std::min(batchesSinceClimb_ + 1, kTrialBatches);
   if (median > budgetSeconds && scale_ > floor_) {

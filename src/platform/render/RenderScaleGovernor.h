@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 namespace ringroad {
 
@@ -24,8 +24,6 @@ class RenderScaleGovernor {
   static constexpr int kFirstHoldFrames = 600;
   static constexpr int kLongestHoldFrames = kFirstHoldFrames * 16;
 
-  RenderScaleGovernor();
-
   // Starts again at the floor, forgetting what the frames taught.
   void Restart(float floor, float ceiling);
   // Takes one frame's time; true when it completed a batch that changed the scale.
@@ -35,7 +33,8 @@ class RenderScaleGovernor {
   float lastMedian() const { return lastMedian_; }
 
  private:
-  std::vector<float> frames_;
+  std::array<float, kFramesJudged> frames_{};
+  int framesSeen_ = 0;
   float floor_ = 1, ceiling_ = 1, scale_ = 1;
   float lastMedian_ = 0;
   int batchesSinceClimb_ = kTrialBatches;

@@ -129,7 +129,10 @@ TEST_F(RenderTest, TheSunCastsShadowsWhenTheQualityAllows) {
   EXPECT_NEAR(Brightness(flat, shade), Brightness(flat, sunny), 0.02f);
 }
 
-TEST_F(RenderTest, TheWorldsScaleClimbsOnFastFramesAndStartsAtEachQualityLevelsFloor) {
+// Not a pixel test, so it runs once, off screen, not again in the X11 window.
+class RenderScaleTest : public RenderScene {};
+
+TEST_F(RenderScaleTest, TheWorldsScaleClimbsOnFastFramesAndStartsAtEachQualityLevelsFloor) {
   ASSERT_TRUE(Open());
   AddCamera({0, 2, -10}, {10, 0, 0});
   const auto fastBatch = [this] {
