@@ -69,7 +69,8 @@ struct BareFrame {
   std::vector<Particle> particles;
 };
 
-// The frame the renderer would draw now into a window of that size, at the current quality.
+// The frame the renderer would draw now into a window of that size, at the current quality and
+// its floor scale, where a renderer never told its frame times stays.
 inline BareFrame DescribeFrame(const FrameView& view, glm::ivec2 window) {
   BareFrame frame;
   frame.window = window;
@@ -78,7 +79,7 @@ inline BareFrame DescribeFrame(const FrameView& view, glm::ivec2 window) {
   frame.cameraPosition = view.cameraPosition;
   frame.clearColor = view.clearColor;
   frame.sky = view.sky;
-  frame.renderScale = QualitySettings::current().renderScale;
+  frame.renderScale = QualitySettings::current().minRenderScale;
   frame.msaaSamples = QualitySettings::current().msaaSamples;
   frame.edgeFilter = QualitySettings::current().edgeFilter;
   frame.blendMipLevels = QualitySettings::current().blendMipLevels;

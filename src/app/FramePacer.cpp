@@ -12,6 +12,10 @@ float FramePacer::NextFrameSeconds() {
   return seconds;
 }
 
+float FramePacer::SecondsIntoFrame() const {
+  return std::chrono::duration<float>(Clock::now() - last_).count();
+}
+
 void FramePacer::Wait(int framesPerSecond) {
   if (framesPerSecond <= 0) return;
   const auto frame = std::chrono::duration_cast<Clock::duration>(

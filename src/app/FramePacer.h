@@ -12,6 +12,8 @@ class FramePacer {
 
   // Real seconds since the previous call (the first call reports one 60th).
   float NextFrameSeconds();
+  // Real seconds since the last NextFrameSeconds, the time this frame's work has taken so far.
+  float SecondsIntoFrame() const;
   // Sleeps until a frame of 1/framesPerSecond has passed since the previous wait.
   void Wait(int framesPerSecond);
 

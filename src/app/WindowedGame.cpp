@@ -26,6 +26,11 @@ constexpr int kUsageError = 2;
 // Without vsync and without a wish of the game's, frames are held to this rate.
 constexpr int kDefaultFrameCap = 60;
 
+int TargetFrameRate() {
+  const int wish = Application::targetFrameRate;
+  return wish > 0 ? wish : kDefaultFrameCap;
+}
+
 // The window's own keys, read after each frame: F11 for full screen, ` for the console.
 void HandleWindowKeys(Window& window, ConsoleOverlay& overlay, Console& console,
                       const WindowEvents& events) {
@@ -148,13 +153,15 @@ int RunWindowed(const CommandLine& options, GameSession& session) {
     session.Frame(seconds);
     // The game draws nothing while it is away; the ad is drawn over its last frame.
     if (session.inBackground()) render.Render();
+    // A script's frames keep the world at the quality level's floor, so they are reproducible.
+    if (!script) {
+      renderer.FinishFrame();
+      renderer.ObserveFrame(pacer.SecondsIntoFrame(), 1.0f / TargetFrameRate());
+    }
     window.SwapBuffers();
     if (scriptFrames > 0) --scriptFrames;
     HandleWindowKeys(window, overlay, console, events);
-    if (!window.vsyncActive() && !script) {
-      const int wish = Application::targetFrameRate;
-      pacer.Wait(wish > 0 ? wish : kDefaultFrameCap);
-    }
+    if (!window.vsyncActive() && !script) pacer.Wait(TargetFrameRate());
   }
   session.OnBackground({});
   if (mixer) engine.RemoveSystem(mixer.get());

@@ -1,7 +1,10 @@
 #include "platform/render/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "platform/core/Log.h"
 #include "platform/render/FrameView.h"
 #include "platform/render/GlEdgeFilterPass.h"
 #include "platform/render/GlLitPass.h"
@@ -34,6 +37,18 @@ std::size_t GlRenderer::uploadedMeshCount() const {
   return meshes_->size();
 }
 
+void GlRenderer::FinishFrame() const {
+  glFinish();
+}
+
+void GlRenderer::ObserveFrame(float frameSeconds, float budgetSeconds) {
+  if (!renderScale_.Observe(frameSeconds, budgetSeconds)) return;
+  const auto percent = [](float share) { return std::to_string(std::lround(share * 100)); };
+  const auto ms = [](float seconds) { return std::to_string(std::lround(seconds * 1000)); };
+  Log::Info("render scale: " + percent(renderScale_.scale()) + "% after frames of " +
+            ms(renderScale_.lastMedian()) + " ms against " + ms(budgetSeconds));
+}
+
 void GlRenderer::RenderFrame(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
@@ -50,12 +65,17 @@ void GlRenderer::RenderFrame(int width, int height) {
   glDisable(GL_BLEND);
 
   const QualityLevel& quality = QualitySettings::current();
+  // Another quality level costs another time a pixel, so what the frames taught no longer holds.
+  if (&quality != scaledFor_) {
+    renderScale_.Restart(quality.minRenderScale, quality.maxRenderScale);
+    scaledFor_ = &quality;
+  }
   const bool shadows = frame && frame->shadow;
   if (shadows) shadowPass_->Update(*frame->shadow, quality.shadowInterval, *meshes_);
 
   const glm::ivec2 window(width, height);
   const glm::ivec2 world =
-      glm::max(glm::ivec2(glm::vec2(window) * quality.renderScale + 0.5f), glm::ivec2(1));
+      glm::max(glm::ivec2(glm::vec2(window) * renderScale_.scale() + 0.5f), glm::ivec2(1));
   const bool offscreen =
       frame && (world != window || quality.msaaSamples > 0 || quality.edgeFilter);
   if (offscreen) {

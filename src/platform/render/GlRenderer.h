@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/RenderScaleGovernor.h"
 #include "platform/render/Renderer.h"
 
 namespace ringroad {
@@ -15,18 +16,25 @@ class GlSkidMarkPass;
 class GlSkyPass;
 class GlTextureCache;
 class GlWorldTarget;
+struct QualityLevel;
 
 // Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, skid marks, see-through
-// meshes, particles, drawn at the
-// quality level's render scale and samples, then resolved, scaled or edge-filtered into the
-// window. Made once the window's context is current, and destroyed before it, since it owns GPU
-// objects.
+// meshes, particles, drawn at a render scale within the quality level's range and at its samples,
+// then resolved, scaled or edge-filtered into the window. Made once the window's context is
+// current, and destroyed before it, since it owns GPU objects.
 class GlRenderer : public Renderer {
  public:
   GlRenderer();
   ~GlRenderer() override;
 
   void RenderFrame(int width, int height) override;
+  // Waits until everything asked of the GPU so far is drawn, so a frame timed after it is timed
+  // whole, whether or not the display paces the swap.
+  void FinishFrame() const;
+  // Lets the world's scale follow the frames' times, against a budget of seconds a frame; a
+  // renderer never told keeps to the quality level's floor, so its frames are reproducible.
+  void ObserveFrame(float frameSeconds, float budgetSeconds);
+  float renderScale() const { return renderScale_.scale(); }
   // Meshes with a GPU copy, for checking that dead meshes give theirs back.
   std::size_t uploadedMeshCount() const;
 
@@ -41,6 +49,8 @@ class GlRenderer : public Renderer {
   std::unique_ptr<GlWorldTarget> worldTarget_;
   std::unique_ptr<GlWorldTarget> filteredTarget_;
   std::unique_ptr<GlEdgeFilterPass> edgeFilter_;
+  RenderScaleGovernor renderScale_;
+  const QualityLevel* scaledFor_ = nullptr;
 };
 
 }  // namespace ringroad

@@ -12,7 +12,8 @@ struct QualityLevel {
   float drawDistanceScale;  // share of each camera's far clip that is drawn
   float particleScale;      // share of each particle system's maximum that is kept
   int shadowTaps;           // shadow map lookups per pixel, each a blend of 2x2 texels: 1 or 4
-  float renderScale;        // share of the window's width and height the world is drawn at
+  float minRenderScale;     // least share of the window's width and height the world is drawn at
+  float maxRenderScale;     // most share, climbed to while frames leave time over
   int msaaSamples;          // samples per pixel of the world, or 0 for one
   bool edgeFilter;          // smooths the world's edges after drawing it
   int pointLights;          // point lights shaded at most, the nearest first
@@ -24,12 +25,11 @@ struct QualityLevel {
 // The graphics quality the player picked, from 0 (fastest) to 2 (finest).
 class QualitySettings {
  public:
-  // The finest level draws its world at half the window's size too, where a larger shadow map's
-  // texels are finer than the pixels they fall on and only add to the map's drawing.
+  // The fastest level keeps to its floor, as the machines it is for have no time over.
   static constexpr std::array<QualityLevel, 3> kLevels{{
-      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0, false, 2, 1, 8, false},
-      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 0, true, 2, 2, 6, false},
-      {"High", 1024, 1.0f, 1.0f, 4, 0.5f, 4, false, 4, 1, 0, true},
+      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0.5f, 0, false, 2, 1, 8, false},
+      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 1.0f, 0, true, 2, 2, 6, false},
+      {"High", 1024, 1.0f, 1.0f, 4, 0.5f, 1.0f, 4, false, 4, 1, 0, true},
   }};
   static constexpr int kDefaultLevel = 2;
 

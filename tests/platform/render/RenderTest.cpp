@@ -129,6 +129,31 @@ TEST_F(RenderTest, TheSunCastsShadowsWhenTheQualityAllows) {
   EXPECT_NEAR(Brightness(flat, shade), Brightness(flat, sunny), 0.02f);
 }
 
+// Not a pixel test, so it runs once, off screen, not again in the X11 window.
+class RenderScaleTest : public RenderScene {};
+
+TEST_F(RenderScaleTest, TheWorldsScaleClimbsOnFastFramesAndStartsAtEachQualityLevelsFloor) {
+  ASSERT_TRUE(Open());
+  AddCamera({0, 2, -10}, {10, 0, 0});
+  const auto fastBatch = [this] {
+    for (int i = 0; i < RenderScaleGovernor::kFramesJudged; ++i) {
+      renderer->ObserveFrame(0.001f, 1.0f / 60);
+    }
+    Draw();
+  };
+  Draw();
+  EXPECT_EQ(renderer->renderScale(), 0.5f) << "a renderer never told its frame times";
+  fastBatch();
+  fastBatch();
+  EXPECT_EQ(renderer->renderScale(), 0.75f);
+  QualitySettings::SetQualityLevel(0);
+  fastBatch();
+  EXPECT_EQ(renderer->renderScale(), 0.5f) << "the fastest level keeps to its floor";
+  QualitySettings::SetQualityLevel(2);
+  Draw();
+  EXPECT_EQ(renderer->renderScale(), 0.5f) << "a level starts at its floor";
+}
+
 TEST_F(RenderTest, AShadowMapKeptBetweenRedrawsStaysWhereItFell) {
   ASSERT_TRUE(Open());
   Camera* camera = AddCamera({0, 20, 0}, {90, 0, 0});
