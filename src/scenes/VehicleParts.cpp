@@ -42,7 +42,6 @@ bool InTrim(const PanelShape& shape, const VehicleDefinition& definition) {
 // door on its side, a bumper tucked in so that the tyres show beside it from behind, and a wing
 // as a thin blade on two struts standing on the body. A two-wheeler's rear bumper is a mud flap
 // hanging high enough to show the tyre beneath it.
-
 std::shared_ptr<Mesh> PanelLook(const PanelShape& shape, const VehicleDefinition& definition) {
   const float narrower = definition.body.width - DrawnBodyWidth(definition);
   ModelKit kit;

@@ -105,13 +105,13 @@ BuiltVehicle BuildVehicle(GameObject& root, const VehicleDefinition& definition)
               {"Wheel RL", {-side, wheelY, -front}},
               {"Wheel RR", {side, wheelY, -front}}};
   }
-  const std::shared_ptr<Mesh> wheelMeshes[] = {BuildWheelModel(definition, -1),
-                                               BuildWheelModel(definition, 0),
-                                               BuildWheelModel(definition, 1)};
+  std::shared_ptr<Mesh> wheelMeshes[3];  // left, middle, right: made for the sides there are
   for (const Placement& wheel : wheels) {
     GameObject* visual = Part(wheel.name, root, wheel.position);
-    const float wheelSide = wheel.position.x < 0 ? -1.0f : wheel.position.x > 0 ? 1.0f : 0.0f;
-    Wear(*visual, wheelMeshes[static_cast<int>(wheelSide) + 1]);
+    const int wheelSide = (wheel.position.x > 0) - (wheel.position.x < 0);
+    std::shared_ptr<Mesh>& mesh = wheelMeshes[wheelSide + 1];
+    if (!mesh) mesh = BuildWheelModel(definition, static_cast<float>(wheelSide));
+    Wear(*visual, mesh);
     controller->wheelVisuals.emplace_back(visual);
   }
   AddLamps(root, "Head Lamps", bodyY, model.headLamps, kHeadGlow);
