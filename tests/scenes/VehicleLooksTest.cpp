@@ -5,6 +5,7 @@
 
 #include "GeneratedVehicle.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleModel.h"
 #include "support/VectorWith.h"
@@ -97,6 +98,103 @@ TEST(VehicleModelTest, EveryFourWheelerShowsItsRearTyresBesideTheBodyBehindThem)
     }
     const float tyreReach = vehicle.tuning.track / 2 + BuildWheelModel(vehicle, 1)->boundsMax().x;
     EXPECT_GT(tyreReach, bodyReach + 0.1f) << vehicle.name;
+  }
+}
+
+struct Triangle {
+  glm::vec3 a, b, c, normal;
+};
+
+// An object's drawn triangles in the world, each with the way its face looks.
+std::vector<Triangle> DrawnTriangles(const GameObject& object) {
+  std::vector<Triangle> triangles;
+  const auto* renderer = object.GetComponent<MeshRenderer>();
+  if (!renderer || !renderer->mesh) return triangles;
+  const glm::mat4 toWorld = object.transform().localToWorldMatrix();
+  const auto& vertices = renderer->mesh->vertices();
+  const auto& indices = renderer->mesh->indices();
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const MeshVertex& a = vertices[indices[i]];
+    const MeshVertex& b = vertices[indices[i + 1]];
+    const MeshVertex& c = vertices[indices[i + 2]];
+    triangles.push_back(
+        {glm::vec3(toWorld * glm::vec4(a.position, 1)),
+         glm::vec3(toWorld * glm::vec4(b.position, 1)),
+         glm::vec3(toWorld * glm::vec4(c.position, 1)),
+         glm::normalize(glm::vec3(toWorld * glm::vec4(a.normal + b.normal + c.normal, 0)))});
+  }
+  return triangles;
+}
+
+// Whether the segment from `from` to `to` passes through the triangle (Moller and Trumbore).
+bool Crosses(const Triangle& t, const glm::vec3& from, const glm::vec3& to) {
+  const glm::vec3 along = to - from, e1 = t.b - t.a, e2 = t.c - t.a;
+  const glm::vec3 p = glm::cross(along, e2);
+  const float det = glm::dot(e1, p);
+  if (std::abs(det) < 1e-9f) return false;
+  const glm::vec3 s = from - t.a;
+  const float u = glm::dot(s, p) / det;
+  if (u < 0 || u > 1) return false;
+  const glm::vec3 q = glm::cross(s, e1);
+  const float v = glm::dot(along, q) / det;
+  if (v < 0 || u + v > 1) return false;
+  const float at = glm::dot(e2, q) / det;
+  return at > 0 && at < 1;
+}
+
+bool Hidden(const std::vector<Triangle>& by, const glm::vec3& eye, const glm::vec3& point) {
+  return std::any_of(by.begin(), by.end(),
+                     [&](const Triangle& t) { return Crosses(t, eye, point); });
+}
+
+// Of what the eye would see of a wheel with no body round it, the share it sees past the body:
+// sample points on the wheel's faces turned to the eye, weighted by how large they look.
+float ShareInSight(const std::vector<Triangle>& wheel, const std::vector<Triangle>& body,
+                   const glm::vec3& eye) {
+  float open = 0, seen = 0;
+  for (const Triangle& t : wheel) {
+    const float area = glm::length(glm::cross(t.b - t.a, t.c - t.a)) / 2;
+    for (const glm::vec3& weights : {glm::vec3(4, 1, 1), glm::vec3(1, 4, 1), glm::vec3(1, 1, 4)}) {
+      const glm::vec3 point =
+          (t.a * weights.x + t.b * weights.y + t.c * weights.z) / 6.0f + t.normal * 0.002f;
+      const glm::vec3 toEye = eye - point;
+      const float distance = glm::length(toEye);
+      const float facing = glm::dot(t.normal, toEye / distance);
+      if (facing <= 0 || Hidden(wheel, eye, point)) continue;
+      const float size = area * facing / (distance * distance);
+      open += size;
+      if (!Hidden(body, eye, point)) seen += size;
+    }
+  }
+  return open > 0 ? seen / open : 0;
+}
+
+// The chase camera, settled behind each four-wheeler with every panel on, sees a fair share of
+// each rear wheel past the body, where a long tail that did not draw in would hide it whole.
+TEST_F(GeneratedVehicle, TheChaseCameraSeesEachRearWheelPastTheBody) {
+  for (const VehicleDefinition& vehicle : SourceContent().vehicles().vehicles) {
+    if (vehicle.tuning.twoWheeled) continue;
+    GameObject* root = Generate(nlohmann::json{{"name", vehicle.name}, {"detachableParts", 6}});
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->AddComponent<ChaseCamera>()->SetTarget(root->GetComponent<VehicleController>());
+    for (int frame = 0; frame < 90; ++frame) engine.Frame(kFrame);
+    const auto& wheels = root->GetComponent<VehicleController>()->wheelVisuals;
+    std::vector<Triangle> body;
+    for (const MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>()) {
+      const GameObject& part = renderer->gameObject();
+      if (std::none_of(wheels.begin(), wheels.end(),
+                       [&part](const Ref<GameObject>& wheel) { return wheel.Get() == &part; })) {
+        const auto drawn = DrawnTriangles(part);
+        body.insert(body.end(), drawn.begin(), drawn.end());
+      }
+    }
+    for (const Ref<GameObject>& wheel : wheels) {
+      if (wheel->transform().localPosition().z > 0) continue;
+      EXPECT_GT(ShareInSight(DrawnTriangles(*wheel), body, camera->transform().position()), 0.28f)
+          << vehicle.name << ' ' << wheel->name();
+    }
+    Object::Destroy(camera);
+    Object::Destroy(root);
   }
 }
 

@@ -15,15 +15,24 @@ const vec4 kReverseLamp{0.86f, 0.86f, 0.82f, 1.0f};
 
 }  // namespace
 
-void BodyModeller::Hull(float length, float z, float height, float y) {
-  body.Bevelled({W(), height, length}, {0, y, z}, paint(), std::min(0.12f, height * 0.22f),
-                std::min(0.05f, height * 0.1f));
-  // A lip over each wheel, standing out past the tyre, so that from behind the body bulges where
-  // the wheels are and from the side the tyre shows beneath it.
+void BodyModeller::Hull(float height, float y) {
+  const float shoulder = std::min(0.12f, height * 0.22f), sill = std::min(0.05f, height * 0.1f);
+  const float bottom = y - height / 2, top = y + height / 2;
+  const float endBevel = std::min(shoulder * 0.6f, L() * 0.1f);
+  // The tail's lower corners are cut high, so that the tyres' backs show beneath them.
+  const float valance = std::min(0.3f, height * 0.4f);
+  const auto ring = [&](float z, float inward, float lower) {
+    return BevelledOutline(0, HullHalfWidth(z) - inward, bottom, top - inward, z, shoulder, lower);
+  };
+  body.Loft({ring(-L() / 2, endBevel, valance), ring(-L() / 2 + endBevel, 0, valance),
+             ring(-straightSides(), 0, sill), ring(straightSides(), 0, sill),
+             ring(L() / 2 - endBevel, 0, sill), ring(L() / 2, endBevel, sill)},
+            paint());
+  // A lip over each wheel, just proud of the side, so that from behind the body bulges where the
+  // wheels are and yet the tyre's outer part shows beyond it, as it does beneath it from the side.
   const float r = d.tuning.wheelRadius;
   const float inner = W() / 2 - 0.03f;
-  const float outer =
-      std::max(d.tuning.track / 2 + d.tuning.wheelWidth / 2 + 0.03f, W() / 2 + 0.04f);
+  const float outer = W() / 2 + 0.04f;
   constexpr int kSteps = 5;
   for (float side : {-1.0f, 1.0f}) {
     for (float end : {-1.0f, 1.0f}) {
@@ -125,8 +134,9 @@ void BodyModeller::Livery(float length, const CabinFrame* cabin) {
       break;
     case Stripes::Band:
       for (float side : {-1.0f, 1.0f}) {
-        body.Box({0.01f, H() * 0.16f, length * 0.9f}, {side * (W() / 2 + skin), top() * 0.3f, 0},
-                 accent());
+        // Only along the straight sides, for it would stand off where the hull draws in.
+        body.Box({0.01f, H() * 0.16f, std::min(length * 0.9f, 2 * straightSides())},
+                 {side * (W() / 2 + skin), top() * 0.3f, 0}, accent());
       }
       break;
     case Stripes::Roof:

@@ -41,11 +41,14 @@ inline float WheelOffset(const VehicleDefinition& d) {
   return std::clamp(DrawnBodyWidth(d) / 2 + kTyreShowing - TyreOuterEdge(d), 0.0f, 0.1f);
 }
 
-// The hull draws in towards its ends, the more the further they overhang the wheels, since the
+// The hull draws in over its overhangs, the more the further they reach past the tyres, since the
 // camera's perspective pulls a far tyre in behind a near tail; the bumpers are a little narrower.
+inline float TailInset(const VehicleDefinition& d) {
+  const float pastTyres = d.body.length / 2 - d.tuning.wheelbase / 2 - d.tuning.wheelRadius;
+  return std::clamp(pastTyres * 0.35f, 0.0f, 0.26f);
+}
 inline float DrawnTailWidth(const VehicleDefinition& d) {
-  const float overhang = d.body.length / 2 - d.tuning.wheelbase / 2;
-  return DrawnBodyWidth(d) - 2 * std::clamp(overhang * 0.12f, 0.05f, 0.2f);
+  return DrawnBodyWidth(d) - 2 * TailInset(d);
 }
 inline float DrawnBumperWidth(const VehicleDefinition& d) {
   return DrawnTailWidth(d) - 0.06f;
@@ -91,8 +94,16 @@ struct BodyModeller {
   glm::vec4 paint() const { return d.bodyColour; }
   glm::vec4 accent() const { return d.trimColour; }
 
-  // The lower body, drawn in towards its ends, with a lip over each wheel.
-  void Hull(float length, float z, float height, float y);
+  // How far either way from the middle the hull's sides run straight, past the wheels.
+  float straightSides() const { return std::min(axle() + d.tuning.wheelRadius, L() / 2 - 0.15f); }
+  // The hull's half width at `z` along it, narrowing from the straight sides to the tail's.
+  float HullHalfWidth(float z) const {
+    const float over = (std::abs(z) - straightSides()) / (L() / 2 - straightSides());
+    return W() / 2 - TailInset(d) * std::clamp(over, 0.0f, 1.0f);
+  }
+  // The lower body along the whole length, `height` tall about `y`, drawn in over its overhangs
+  // and bevelled the more at its rear corners, with a lip over each wheel.
+  void Hull(float height, float y);
   // A painted cabin of leaning sides; the windows go on it apart.
   CabinFrame Cabin(const CabinShape& shape);
   // Framed windows on every side of a cabin, in `pane` (glass, or a derby car's bare inside).

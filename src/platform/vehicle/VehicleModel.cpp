@@ -20,7 +20,7 @@ using glm::vec4;
 void Hatchback(BodyModeller& m) {
   const auto& b = m.d.body;
   const float z = -m.L() / 2 + 0.25f + b.cabinLength / 2;
-  m.Hull(m.L(), 0, m.H(), 0);
+  m.Hull(m.H(), 0);
   const CabinFrame cabin =
       m.Cabin({b.cabinLength, z, b.cabinHeight, m.W() * 0.86f, m.W() * 0.74f, 0.22f, 0.75f});
   m.Windows(cabin, kGlass);
@@ -36,7 +36,7 @@ void Hatchback(BodyModeller& m) {
 void Sedan(BodyModeller& m) {
   const auto& b = m.d.body;
   const float z = -0.05f * m.L();
-  m.Hull(m.L(), 0, m.H(), 0);
+  m.Hull(m.H(), 0);
   const CabinFrame cabin =
       m.Cabin({b.cabinLength, z, b.cabinHeight, m.W() * 0.84f, m.W() * 0.72f, 0.45f, 0.6f});
   m.Windows(cabin, kGlass);
@@ -51,7 +51,7 @@ void Sedan(BodyModeller& m) {
 void Muscle(BodyModeller& m) {
   const auto& b = m.d.body;
   const float z = -0.16f * m.L();
-  m.Hull(m.L(), 0, m.H(), 0);
+  m.Hull(m.H(), 0);
   const CabinFrame cabin =
       m.Cabin({b.cabinLength, z, b.cabinHeight * 0.9f, m.W() * 0.82f, m.W() * 0.68f, 0.5f, 0.65f});
   m.Windows(cabin, kGlass);
@@ -100,25 +100,49 @@ void Pickup(BodyModeller& m, bool raised) {
   // A raised body is thinner than its box, so that its axles show beneath it.
   const float hullHeight = m.H() * (raised ? 0.7f : 1.0f);
   const float hullBottom = m.top() - hullHeight;
-  m.Hull(m.L(), 0, hullHeight, hullBottom + hullHeight / 2);
+  m.Hull(hullHeight, hullBottom + hullHeight / 2);
   const CabinFrame cabin = m.Cabin(
       {b.cabinLength * 0.8f, cabZ, b.cabinHeight, m.W() * 0.88f, m.W() * 0.8f, 0.06f, 0.45f});
   m.Windows(cabin, kGlass);
   const float bedFront = cabZ - b.cabinLength * 0.4f, bedBack = -m.L() / 2;
-  const float bedLength = bedFront - bedBack, bedZ = (bedFront + bedBack) / 2;
-  m.body.Box({m.W() * 0.9f, 0.02f, bedLength * 0.95f}, {0, m.top() + 0.01f, bedZ}, kDark);
-  const float wall = 0.07f, rail = m.W() / 2 - wall / 2 - 0.05f;
+  // The bed's floor and walls follow the hull's sides where they draw in over the tail.
+  std::vector<float> stations = {bedBack};
+  if (-m.straightSides() > bedBack && -m.straightSides() < bedFront) {
+    stations.push_back(-m.straightSides());
+  }
+  stations.push_back(bedFront);
+  std::vector<std::vector<vec3>> floor;
+  for (float z : stations) {
+    const float x = m.HullHalfWidth(z) * 0.9f;
+    floor.push_back({vec3(-x, m.top(), z), vec3(x, m.top(), z), vec3(x, m.top() + 0.02f, z),
+                     vec3(-x, m.top() + 0.02f, z)});
+  }
+  m.body.Loft(std::move(floor), kDark);
+  const float wall = 0.07f, inset = 0.05f + wall / 2;
   for (float side : {-1.0f, 1.0f}) {
-    m.body.Box({wall, 0.3f, bedLength}, {side * rail, m.top() + 0.15f, bedZ}, m.paint());
-    m.body.Tube(0.025f, {side * rail, m.top() + 0.42f, bedBack + 0.1f},
-                {side * rail, m.top() + 0.42f, bedFront - 0.05f}, kSteel);
+    const auto rail = [&](float z, float y) {
+      return vec3(side * (m.HullHalfWidth(z) - inset), y, z);
+    };
+    std::vector<std::vector<vec3>> rings;
+    for (float z : stations) {
+      rings.push_back({rail(z, m.top()) - vec3(side * wall / 2, 0, 0),
+                       rail(z, m.top()) + vec3(side * wall / 2, 0, 0),
+                       rail(z, m.top() + 0.3f) + vec3(side * wall / 2, 0, 0),
+                       rail(z, m.top() + 0.3f) - vec3(side * wall / 2, 0, 0)});
+    }
+    m.body.Loft(std::move(rings), m.paint());
+    for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+      const float from = std::max(stations[i], bedBack + 0.1f);
+      const float to = std::min(stations[i + 1], bedFront - 0.05f);
+      m.body.Tube(0.025f, rail(from, m.top() + 0.42f), rail(to, m.top() + 0.42f), kSteel);
+    }
     for (float at : {bedBack + 0.1f, bedFront - 0.05f}) {
-      m.body.Tube(0.025f, {side * rail, m.top() + 0.3f, at}, {side * rail, m.top() + 0.42f, at},
-                  kSteel);
+      m.body.Tube(0.025f, rail(at, m.top() + 0.3f), rail(at, m.top() + 0.42f), kSteel);
     }
   }
   // The tailgate, with its handle and the high brake lamp on the cab above it.
-  m.body.Box({m.W() - 0.1f, 0.3f, 0.07f}, {0, m.top() + 0.15f, bedBack + 0.05f}, m.paint());
+  m.body.Box({2 * m.HullHalfWidth(bedBack) - 0.1f, 0.3f, 0.07f},
+             {0, m.top() + 0.15f, bedBack + 0.05f}, m.paint());
   m.body.Box({0.3f, 0.05f, 0.02f}, {0, m.top() + 0.22f, bedBack + 0.005f}, kDark);
   m.tail.Box({m.W() * 0.2f, 0.04f, 0.02f},
              (cabin.rear[2] + cabin.rear[3]) / 2.0f + vec3(0, -0.04f, -0.02f), kTailLamp);
@@ -141,7 +165,7 @@ void Pickup(BodyModeller& m, bool raised) {
 void Jeep(BodyModeller& m) {
   const auto& b = m.d.body;
   const float z = -0.1f * m.L();
-  m.Hull(m.L(), 0, m.H(), 0);
+  m.Hull(m.H(), 0);
   const float front = z + b.cabinLength / 2, back = z - b.cabinLength / 2;
   const std::array<vec3, 4> screen = {vec3(-m.W() * 0.45f, m.top(), front),
                                       vec3(m.W() * 0.45f, m.top(), front),
@@ -176,7 +200,7 @@ void Jeep(BodyModeller& m) {
 // Tall flat sides: a van's load box, or a bus's length with a band of windows.
 void Van(BodyModeller& m, bool bus) {
   const auto& b = m.d.body;
-  m.Hull(m.L(), 0, m.H(), 0);
+  m.Hull(m.H(), 0);
   const float length = m.L() * (bus ? 0.97f : 0.8f);
   const float z = bus ? 0 : -m.L() * 0.09f;
   const float height = b.cabinHeight;
@@ -218,7 +242,7 @@ void Van(BodyModeller& m, bool bus) {
 void Derby(BodyModeller& m) {
   const auto& b = m.d.body;
   const float z = -0.08f * m.L();
-  m.Hull(m.L(), 0, m.H(), 0);
+  m.Hull(m.H(), 0);
   const CabinFrame cabin =
       m.Cabin({b.cabinLength, z, b.cabinHeight, m.W() * 0.84f, m.W() * 0.76f, 0.3f, 0.45f});
   m.Windows(cabin, kDark);
@@ -234,12 +258,14 @@ void Derby(BodyModeller& m) {
     const auto face = cabin.Side(side);
     m.body.Tube(0.035f, out(glm::mix(face[0], face[3], 0.5f)),
                 out(glm::mix(face[1], face[2], 0.5f)), kSteel);
-    // Plates bolted over the doors, one of them knocked askew.
+    // Plates bolted on beside the doors, one of them knocked askew; the rear one ends over the
+    // axle, so that from behind it hides none of the tyre.
     const Quaternion askew = glm::angleAxis(side * 0.08f, vec3(1, 0, 0));
     m.body.Box({0.03f, m.H() * 0.6f, m.L() * 0.22f}, {side * (m.W() / 2 + 0.02f), 0, m.L() * 0.26f},
                kSteel, side > 0 ? askew : Quaternion(1, 0, 0, 0));
-    m.body.Box({0.03f, m.H() * 0.6f, m.L() * 0.2f}, {side * (m.W() / 2 + 0.02f), 0, -m.L() * 0.3f},
-               kSteel);
+    const float plateFront = m.L() * 0.18f;
+    m.body.Box({0.03f, m.H() * 0.6f, m.axle() - plateFront},
+               {side * (m.W() / 2 + 0.02f), 0, -(m.axle() + plateFront) / 2}, kSteel);
     for (float bolt : {-0.08f, 0.08f}) {
       m.body.Box({0.05f, 0.05f, 0.05f},
                  {side * (m.W() / 2 + 0.035f), m.H() * 0.22f, m.L() * (0.26f + bolt)}, kDark);
