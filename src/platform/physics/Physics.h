@@ -41,9 +41,12 @@ class Physics {
   // count unless told otherwise, and then cost nothing to pass over.
   static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                               int layerMask = kAllLayers, bool hitStatic = true);
-  // The nearest collider along the ray within `maxDistance`; `direction` need not be unit.
+  // The nearest collider along the ray within `maxDistance`; `direction` need not be unit. What
+  // sits at or below `passOver` is passed over before Bullet tests its shapes: a ray that starts
+  // inside a shape, as one from within a vehicle does, costs Bullet the most and meets nothing.
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                      RaycastHit& hit, int layerMask = kAllLayers, bool hitTriggers = true);
+                      RaycastHit& hit, int layerMask = kAllLayers, bool hitTriggers = true,
+                      const Transform* passOver = nullptr);
   // Every collider along the ray within `maxDistance`, the nearest first.
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, int layerMask = kAllLayers,

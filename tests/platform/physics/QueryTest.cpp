@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include "PhysicsScene.h"
 #include "platform/physics/Physics.h"
@@ -118,6 +119,34 @@ TEST_F(QueryScene, APartTurnedIntoATriggerIsSeenWhereItIsMovedTo) {
 
   part->transform().SetLocalPosition({10, 0, 0});
   EXPECT_EQ(DownAt(10), "Part");
+}
+
+// A ray from inside a car looks past the car, its parts and what rides on it, but not past
+// another car beyond them.
+TEST_F(QueryScene, ARayPassesOverWhatIsAtOrBelowWhatItIsToldToPassOver) {
+  GameObject* car = Object("Car", Vector3(0.0f));
+  AddBox(car, Vector3(2.0f));
+  AddBody(car);
+  AddBox(Object("Bumper", Vector3(0, 0, 2), car), Vector3(1.0f));
+  AddBox(Object("Pickup", Vector3(0, 0, 4), car), Vector3(1.0f), true);
+  AddBox(Object("Wall", Vector3(0, 0, 10)), Vector3(1.0f));
+  Step(2);
+  const auto ahead = [car](bool passingOver) {
+    RaycastHit hit;
+    if (!Physics::Raycast(Vector3(0.0f), Vector3(0, 0, 1), 20, hit, Physics::kAllLayers, true,
+                          passingOver ? &car->transform() : nullptr)) {
+      return std::string();
+    }
+    return hit.collider->gameObject().name();
+  };
+  ASSERT_EQ(ahead(false), "Bumper");
+  EXPECT_EQ(ahead(true), "Wall");
+
+  GameObject* other = Object("Other Car", Vector3(0, 0, 7));
+  AddBox(other, Vector3(1.0f));
+  AddBody(other);
+  Step(1);
+  EXPECT_EQ(ahead(true), "Other Car");
 }
 
 }  // namespace
