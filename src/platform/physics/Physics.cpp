@@ -68,30 +68,16 @@ Collider* CountedCollider(const btCollisionWorld::LocalRayResult& result, int la
   return hit && Selected(*hit, layerMask, hitTriggers) ? hit : nullptr;
 }
 
-// Whether the object is a collider or body at or below `passOver`.
-bool Rides(const btBroadphaseProxy& proxy, const Transform* passOver) {
-  if (!passOver) return false;
-  const Component* component =
-      ComponentAt(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
-  return component && component->transform().IsChildOf(*passOver);
-}
-
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
-  NearestHit(const btVector3& from, const btVector3& to, int mask, bool triggers,
-             const Transform* passOver)
-      : ClosestRayResultCallback(from, to),
-        layerMask(mask),
-        hitTriggers(triggers),
-        passOver(passOver) {}
+  NearestHit(const btVector3& from, const btVector3& to, int mask, bool triggers)
+      : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
 
   int layerMask;
   bool hitTriggers;
-  const Transform* passOver;
   Collider* collider = nullptr;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return TriggerCounts(*proxy, hitTriggers) && !Rides(*proxy, passOver) &&
-           ClosestRayResultCallback::needsCollision(proxy);
+    return TriggerCounts(*proxy, hitTriggers) && ClosestRayResultCallback::needsCollision(proxy);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
@@ -136,24 +122,6 @@ RaycastHit HitAt(const FanRay& segment, float reach, btScalar fraction, const bt
   hit.collider = &collider;
   hit.rigidbody = collider.attachedRigidbody();
   return hit;
-}
-
-std::vector<std::optional<RaycastHit>> NearestHits(std::span<const Ray> rays, float maxDistance,
-                                                   int layerMask, bool hitTriggers,
-                                                   const Transform* passOver) {
-  std::vector<std::optional<RaycastHit>> hits(rays.size());
-  const std::optional<Segments> segments = SegmentsOf(rays, maxDistance);
-  if (!segments) return hits;
-  for (std::size_t i = 0; i < rays.size(); ++i) {
-    if (!segments->of[i]) continue;
-    const auto [from, to] = *segments->of[i];
-    NearestHit nearest(from, to, layerMask, hitTriggers, passOver);
-    segments->world->dynamicsWorld().rayTest(from, to, nearest);
-    if (!nearest.hasHit() || !nearest.collider) continue;
-    hits[i] = HitAt(*segments->of[i], segments->reach, nearest.m_closestHitFraction,
-                    nearest.m_hitNormalWorld, *nearest.collider);
-  }
-  return hits;
 }
 
 struct EveryHit : btCollisionWorld::RayResultCallback {
@@ -203,10 +171,9 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                      RaycastHit& hit, int layerMask, bool hitTriggers, const Transform* passOver) {
+                      RaycastHit& hit, int layerMask, bool hitTriggers) {
   const Ray ray{origin, direction};
-  std::optional<RaycastHit> found =
-      NearestHits({&ray, 1}, maxDistance, layerMask, hitTriggers, passOver)[0];
+  std::optional<RaycastHit> found = RaycastEach({&ray, 1}, maxDistance, layerMask, hitTriggers)[0];
   if (found) hit = *found;
   return found.has_value();
 }
@@ -227,12 +194,25 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const Ray> rays,
                                                             float maxDistance, int layerMask,
                                                             bool hitTriggers) {
-  return NearestHits(rays, maxDistance, layerMask, hitTriggers, nullptr);
+  std::vector<std::optional<RaycastHit>> hits(rays.size());
+  const std::optional<Segments> segments = SegmentsOf(rays, maxDistance);
+  if (!segments) return hits;
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    if (!segments->of[i]) continue;
+    const auto [from, to] = *segments->of[i];
+    NearestHit nearest(from, to, layerMask, hitTriggers);
+    segments->world->dynamicsWorld().rayTest(from, to, nearest);
+    if (!nearest.hasHit() || !nearest.collider) continue;
+    hits[i] = HitAt(*segments->of[i], segments->reach, nearest.m_closestHitFraction,
+                    nearest.m_hitNormalWorld, *nearest.collider);
+  }
+  return hits;
 }
 
 std::vector<std::optional<RaycastHit>> Physics::RaycastFan(std::span<const Ray> rays,
                                                            float maxDistance, int layerMask,
-                                                           bool hitTriggers) {
+                                                           bool hitTriggers,
+                                                           const Transform* passOver) {
   std::vector<std::optional<RaycastHit>> hits(rays.size());
   const std::optional<Segments> segments = SegmentsOf(rays, maxDistance);
   if (!segments) return hits;
@@ -244,8 +224,12 @@ std::vector<std::optional<RaycastHit>> Physics::RaycastFan(std::span<const Ray> 
     castFor.push_back(i);
   }
   FanFilter filter;
-  filter.object = [hitTriggers](const btCollisionObject& object) {
+  filter.object = [hitTriggers, passOver](const btCollisionObject& object) {
     if (!hitTriggers && !object.hasContactResponse()) return false;
+    if (passOver) {
+      const Component* component = ComponentAt(object);
+      if (component && component->transform().IsChildOf(*passOver)) return false;
+    }
     if (!object.isStaticObject()) return true;
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "PhysicsScene.h"
@@ -132,12 +133,10 @@ TEST_F(QueryScene, ARayPassesOverWhatIsAtOrBelowWhatItIsToldToPassOver) {
   AddBox(Object("Wall", Vector3(0, 0, 10)), Vector3(1.0f));
   Step(2);
   const auto ahead = [car](bool passingOver) {
-    RaycastHit hit;
-    if (!Physics::Raycast(Vector3(0.0f), Vector3(0, 0, 1), 20, hit, Physics::kAllLayers, true,
-                          passingOver ? &car->transform() : nullptr)) {
-      return std::string();
-    }
-    return hit.collider->gameObject().name();
+    const Ray ray{Vector3(0.0f), Vector3(0, 0, 1)};
+    const std::optional<RaycastHit> hit = Physics::RaycastFan(
+        {&ray, 1}, 20, Physics::kAllLayers, true, passingOver ? &car->transform() : nullptr)[0];
+    return hit ? hit->collider->gameObject().name() : std::string();
   };
   ASSERT_EQ(ahead(false), "Bumper");
   EXPECT_EQ(ahead(true), "Wall");
