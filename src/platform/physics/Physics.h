@@ -44,10 +44,12 @@ class Physics {
   // The nearest collider along the ray within `maxDistance`; `direction` need not be unit.
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                       RaycastHit& hit, int layerMask = kAllLayers, bool hitTriggers = true);
-  // Every collider along the ray within `maxDistance`, the nearest first.
+  // Every collider along the ray within `maxDistance`, the nearest first, but for what sits at or
+  // below `passOver`, which is passed over as RaycastFan passes over it.
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, int layerMask = kAllLayers,
-                                            bool hitTriggers = true);
+                                            bool hitTriggers = true,
+                                            const Transform* passOver = nullptr);
   // Each ray's nearest hit, as Raycast finds it, with the world brought up to date once for all.
   static std::vector<std::optional<RaycastHit>> RaycastEach(std::span<const Ray> rays,
                                                             float maxDistance,
