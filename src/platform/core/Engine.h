@@ -58,8 +58,9 @@ class Engine {
   // Changes whenever an object is made, re-parented or freed, or a component added or freed, in
   // any engine: caches of the scene's tree compare it instead of walking the tree.
   static std::uint64_t hierarchyVersion();
-  // Changes whenever hierarchyVersion does or an object is switched on or off: while it stays the
-  // same, so does every object's activeInHierarchy.
+  // Changes whenever hierarchyVersion does, an object is switched on or off or an object's tag
+  // changes: while it stays the same, so do every object's activeInHierarchy and each tag's
+  // objects.
   static std::uint64_t activationVersion();
 
  private:

@@ -35,6 +35,7 @@ void GameObject::SetTag(std::string tag) {
   if (tag == tag_) return;
   const std::string oldTag = std::exchange(tag_, std::move(tag));
   Engine::Instance().tags_.Retagged(*this, oldTag);
+  Engine::ActivationChanged();
 }
 
 bool GameObject::activeInHierarchy() const {

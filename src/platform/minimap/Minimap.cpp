@@ -144,7 +144,13 @@ void Minimap::LateUpdate() {
   const RadarFrame frame{followed->transform().position(), heading_};
   if (surveyedFor_.Get() != followed) Survey(*followed);
   if (--framesToPickupSurvey_ <= 0) {
-    pickups_ = SurveyPickups(marks);
+    const std::uint64_t activation = Engine::activationVersion();
+    // The same objects under the same tags, on or off as they were, would be found again.
+    if (pickupsSurveyedAt_ != activation || pickupsSurveyedFor_ != marks) {
+      pickups_ = SurveyPickups(marks);
+      pickupsSurveyedAt_ = activation;
+      pickupsSurveyedFor_ = marks;
+    }
     pickupsSorted_ = false;
     framesToPickupSurvey_ = kFramesPerPickupSurvey;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -34,7 +36,8 @@ class Minimap : public Component {
   static constexpr float kMinRange = 1;
   static constexpr float kMaxRange = 100'000;
   static constexpr float kMaxBlipSize = 200;
-  // Marked objects come and go (a level drops health in later), so they are looked for this often.
+  // Marked objects come and go (a level drops health in later), so they are looked for this often,
+  // unless no object was made, freed, switched on or off or retagged and the marks are the same.
   static constexpr int kFramesPerPickupSurvey = 30;
   // Pickups this far beyond the range when the radar sorts them are passed over until the next
   // survey, or until the radar has moved half as far from where it sorted them.
@@ -94,6 +97,9 @@ class Minimap : public Component {
   Ref<GameObject> surveyedFor_;
   std::vector<Obstacle> obstacles_;
   std::vector<RadarPickup> pickups_;
+  // What the pickups were last surveyed with: Engine::activationVersion() and the marks.
+  std::optional<std::uint64_t> pickupsSurveyedAt_;
+  std::vector<RadarMark> pickupsSurveyedFor_;
   int framesToPickupSurvey_ = 0;
   bool pickupsSorted_ = false;
   glm::vec2 pickupsSortedAt_{0.0f};  // world (x, z)

@@ -28,6 +28,8 @@ struct RadarMark {
   std::string tag;
   glm::vec4 color{1.0f};
 
+  bool operator==(const RadarMark&) const = default;
+
   static constexpr std::string_view kRecordName = "RadarMark";
   static constexpr auto kFields =
       std::make_tuple(RecordMember<RadarMark, std::string>{"tag", &RadarMark::tag},

@@ -22,6 +22,17 @@ void TagCollisionObject(btCollisionObject& object, Rigidbody& body) {
   object.setUserPointer(&body);
 }
 
+const Component* ComponentAt(const btCollisionObject& object) {
+  switch (object.getUserIndex()) {
+    case kColliderObject:
+      return static_cast<const Collider*>(object.getUserPointer());
+    case kBodyObject:
+      return static_cast<const Rigidbody*>(object.getUserPointer());
+    default:
+      return nullptr;
+  }
+}
+
 Collider* ColliderAt(const btCollisionObject& object, int childIndex) {
   switch (object.getUserIndex()) {
     case kColliderObject:

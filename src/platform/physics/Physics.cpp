@@ -68,6 +68,13 @@ Collider* CountedCollider(const btCollisionWorld::LocalRayResult& result, int la
   return hit && Selected(*hit, layerMask, hitTriggers) ? hit : nullptr;
 }
 
+// Whether the object is a collider or body at or below `passOver`.
+bool Rides(const btCollisionObject& object, const Transform* passOver) {
+  if (!passOver) return false;
+  const Component* component = ComponentAt(object);
+  return component && component->transform().IsChildOf(*passOver);
+}
+
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
   NearestHit(const btVector3& from, const btVector3& to, int mask, bool triggers)
       : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
@@ -125,17 +132,26 @@ RaycastHit HitAt(const FanRay& segment, float reach, btScalar fraction, const bt
 }
 
 struct EveryHit : btCollisionWorld::RayResultCallback {
-  EveryHit(const btVector3& from, const btVector3& to, float reach, int mask, bool triggers)
-      : from(from), to(to), reach(reach), layerMask(mask), hitTriggers(triggers) {}
+  EveryHit(const btVector3& from, const btVector3& to, float reach, int mask, bool triggers,
+           const Transform* passOver)
+      : from(from),
+        to(to),
+        reach(reach),
+        layerMask(mask),
+        hitTriggers(triggers),
+        passOver(passOver) {}
 
   btVector3 from, to;
   float reach;
   int layerMask;
   bool hitTriggers;
+  const Transform* passOver;
   std::vector<RaycastHit> hits;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return TriggerCounts(*proxy, hitTriggers) && RayResultCallback::needsCollision(proxy);
+    return TriggerCounts(*proxy, hitTriggers) &&
+           !Rides(*static_cast<const btCollisionObject*>(proxy->m_clientObject), passOver) &&
+           RayResultCallback::needsCollision(proxy);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
@@ -179,12 +195,13 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance, int layerMask, bool hitTriggers) {
+                                            float maxDistance, int layerMask, bool hitTriggers,
+                                            const Transform* passOver) {
   const Ray ray{origin, direction};
   const std::optional<Segments> segments = SegmentsOf({&ray, 1}, maxDistance);
   if (!segments || !segments->of[0]) return {};
   const auto [from, to] = *segments->of[0];
-  EveryHit every(from, to, segments->reach, layerMask, hitTriggers);
+  EveryHit every(from, to, segments->reach, layerMask, hitTriggers, passOver);
   segments->world->dynamicsWorld().rayTest(from, to, every);
   std::sort(every.hits.begin(), every.hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -211,7 +228,8 @@ std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const Ray>
 
 std::vector<std::optional<RaycastHit>> Physics::RaycastFan(std::span<const Ray> rays,
                                                            float maxDistance, int layerMask,
-                                                           bool hitTriggers) {
+                                                           bool hitTriggers,
+                                                           const Transform* passOver) {
   std::vector<std::optional<RaycastHit>> hits(rays.size());
   const std::optional<Segments> segments = SegmentsOf(rays, maxDistance);
   if (!segments) return hits;
@@ -223,8 +241,9 @@ std::vector<std::optional<RaycastHit>> Physics::RaycastFan(std::span<const Ray> 
     castFor.push_back(i);
   }
   FanFilter filter;
-  filter.object = [hitTriggers](const btCollisionObject& object) {
+  filter.object = [hitTriggers, passOver](const btCollisionObject& object) {
     if (!hitTriggers && !object.hasContactResponse()) return false;
+    if (Rides(object, passOver)) return false;
     if (!object.isStaticObject()) return true;
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);

@@ -44,10 +44,12 @@ class Physics {
   // The nearest collider along the ray within `maxDistance`; `direction` need not be unit.
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                       RaycastHit& hit, int layerMask = kAllLayers, bool hitTriggers = true);
-  // Every collider along the ray within `maxDistance`, the nearest first.
+  // Every collider along the ray within `maxDistance`, the nearest first, but for what sits at or
+  // below `passOver`, which is passed over as RaycastFan passes over it.
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, int layerMask = kAllLayers,
-                                            bool hitTriggers = true);
+                                            bool hitTriggers = true,
+                                            const Transform* passOver = nullptr);
   // Each ray's nearest hit, as Raycast finds it, with the world brought up to date once for all.
   static std::vector<std::optional<RaycastHit>> RaycastEach(std::span<const Ray> rays,
                                                             float maxDistance,
@@ -57,11 +59,14 @@ class Physics {
   // query for the whole fan and with boxes met exactly, which costs far less. The two differ only
   // where Bullet errs: its iterative cast calls a ray within a centimetre of a box a hit, and on a
   // box a hundred metres long its hits drift by centimetres. The floor is left out: static
-  // colliders flatter than a kerb stop no car, and drivers look out for walls and cars.
+  // colliders flatter than a kerb stop no car, and drivers look out for walls and cars. What sits
+  // at or below `passOver` is passed over before its shapes are tested: a ray that starts inside a
+  // shape, as one from within a vehicle does, costs Bullet the most and meets nothing.
   static std::vector<std::optional<RaycastHit>> RaycastFan(std::span<const Ray> rays,
                                                            float maxDistance,
                                                            int layerMask = kAllLayers,
-                                                           bool hitTriggers = true);
+                                                           bool hitTriggers = true,
+                                                           const Transform* passOver = nullptr);
 
   // Every ray asked of the queries since the program started, so a benchmark can cast as many.
   static RayTally raysCast();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -68,7 +69,7 @@ void ChaseCamera::LateUpdate() {
   Transform& self = transform();
   const Vector3 pivot = followedPosition + Vector3(0, lookHeight, 0);
   const Vector3 position =
-      ClearOfWalls(pivot, self.position() + (wanted - self.position()) * follow);
+      ClearOfWalls(pivot, followed, self.position() + (wanted - self.position()) * follow);
   self.SetPosition(position + ShakeOffset(dt));
   const Vector3 lookAt = followedPosition + heading_ * lookAhead + Vector3(0, lookHeight, 0);
   const Vector3 view = lookAt - position;
@@ -110,17 +111,20 @@ Vector3 ChaseCamera::ShakeOffset(float dt) {
   return shake_ * Vector3(std::sin(t * 1.3f), std::sin(t * 1.7f + 1), std::sin(t * 1.1f + 2));
 }
 
-Vector3 ChaseCamera::ClearOfWalls(const Vector3& pivot, const Vector3& wanted) const {
+Vector3 ChaseCamera::ClearOfWalls(const Vector3& pivot, const Transform& followed,
+                                  const Vector3& wanted) const {
   const Vector3 reach = wanted - pivot;
   const float length = glm::length(reach);
-  RaycastHit hit;
+  if (length < 1e-3f) return wanted;
   // The ray runs on past the camera, so a wall just behind it holds it off as one in front does;
   // one that stopped at the camera would miss a wall it barely reached, and the camera would
-  // jump between the two every other frame.
-  if (length < 1e-3f || !Physics::Raycast(pivot, reach, length + kWallGap / kSlantest, hit,
-                                          Physics::kAllLayers, false)) {
-    return wanted;
-  }
+  // jump between the two every other frame. It looks out for walls as a driver does, past floors,
+  // and starts inside the followed vehicle, which is never a wall, so it passes over that.
+  const Ray ray{pivot, reach};
+  const std::optional<RaycastHit> met = Physics::RaycastFan(
+      {&ray, 1}, length + kWallGap / kSlantest, Physics::kAllLayers, false, &followed)[0];
+  if (!met) return wanted;
+  const RaycastHit& hit = *met;
   // Only what stands still draws the camera in; passing cars would make it jump.
   if (hit.rigidbody) return wanted;
   // The gap is kept off the wall's face, so a ray that meets a wall at a slant draws the camera

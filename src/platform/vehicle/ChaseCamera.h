@@ -46,7 +46,8 @@ class ChaseCamera : public Component {
 
   Ref<VehicleController> target_;
   // Where the camera may stand on the way from the vehicle to `wanted`: short of any wall.
-  Vector3 ClearOfWalls(const Vector3& pivot, const Vector3& wanted) const;
+  Vector3 ClearOfWalls(const Vector3& pivot, const Transform& followed,
+                       const Vector3& wanted) const;
   Vector3 ShakeOffset(float dt);
   void ShowNitro(const VehicleController& vehicle, float dt);
 

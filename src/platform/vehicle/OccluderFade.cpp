@@ -21,10 +21,10 @@ void OccluderFade::Update(const Vector3& eye, const Vector3& target, const Trans
                           float dt) {
   for (Faded& faded : faded_) faded.occluding = false;
   const Vector3 reach = target - eye;
-  // Triggers count: a ring or a coin in the way blots out the view as much as a car does.
-  for (const RaycastHit& hit : Physics::RaycastAll(eye, reach, glm::length(reach))) {
-    const Transform& part = hit.collider->transform();
-    if (part.IsChildOf(followed)) break;
+  // Triggers count: a ring or a coin in the way blots out the view as much as a car does. The
+  // ray ends inside the followed object, which is never in its own way, so it is passed over.
+  for (const RaycastHit& hit :
+       Physics::RaycastAll(eye, reach, glm::length(reach), Physics::kAllLayers, true, &followed)) {
     // What stands still below the followed object is the ground under the view: it stays solid.
     if (!hit.rigidbody && hit.point.y < followed.position().y) continue;
     MarkOccluding(hit.rigidbody ? hit.rigidbody->gameObject() : hit.collider->gameObject());

@@ -229,6 +229,26 @@ TEST(Minimap, MarksTheObjectsOfItsTagsInTheirColoursWhileTheyAreThere) {
   EXPECT_EQ(ShapesOf(*world.minimap, "Pickups").size(), 1u) << "the shed is back";
 }
 
+// With nothing made, freed or switched on or off, a tag or a mark that changes still reaches the
+// dots by the next survey.
+TEST(Minimap, DotsWhatARetagOrAChangedMarkShowsByTheNextSurvey) {
+  MinimapWorld world;
+  world.minimap->marks = {{"Ring1", {1, 0.8f, 0, 1}}};
+  GameObject* coin = GameObject::Create("Coin");
+  coin->transform().SetLocalPosition({10, 1, 40});
+  const auto dots = [&world] {
+    for (int i = 0; i < Minimap::kFramesPerPickupSurvey; ++i) world.engine.Frame(1.0f / 60);
+    return ShapesOf(*world.minimap, "Pickups");
+  };
+  ASSERT_TRUE(dots().empty());
+  coin->SetTag("Ring1");
+  ASSERT_EQ(dots().size(), 1u) << "tagged";
+  world.minimap->marks[0].color = {0, 1, 0, 1};
+  EXPECT_EQ(dots().at(0).color, world.minimap->marks[0].color) << "recoloured";
+  coin->SetTag("Untagged");
+  EXPECT_TRUE(dots().empty()) << "tag taken off";
+}
+
 TEST(Minimap, DrawsAMarkedObjectWhereItIsNowWhenItOrWhatCarriesItMoves) {
   MinimapWorld world;
   world.minimap->marks = {{"Ring1", {1, 0.8f, 0, 1}}};

@@ -1,4 +1,7 @@
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "PhysicsScene.h"
 #include "platform/physics/Physics.h"
@@ -119,6 +122,54 @@ TEST_F(QueryScene, APartTurnedIntoATriggerIsSeenWhereItIsMovedTo) {
   part->transform().SetLocalPosition({10, 0, 0});
   EXPECT_EQ(DownAt(10), "Part");
 }
+
+// The first thing each query that can pass over an object meets along +z from the origin.
+struct PassOverCase {
+  const char* name;
+  std::function<std::string(const Transform* passOver)> ahead;
+};
+
+const PassOverCase kPassOvers[] = {
+    {"Fan",
+     [](const Transform* passOver) {
+       const Ray ray{Vector3(0.0f), Vector3(0, 0, 1)};
+       const std::optional<RaycastHit> hit =
+           Physics::RaycastFan({&ray, 1}, 20, Physics::kAllLayers, true, passOver)[0];
+       return hit ? hit->collider->gameObject().name() : std::string();
+     }},
+    {"All",
+     [](const Transform* passOver) {
+       const std::vector<RaycastHit> hits = Physics::RaycastAll(
+           Vector3(0.0f), Vector3(0, 0, 1), 20, Physics::kAllLayers, true, passOver);
+       return hits.empty() ? std::string() : hits.front().collider->gameObject().name();
+     }},
+};
+
+class PassOverTest : public QueryScene, public ::testing::WithParamInterface<PassOverCase> {};
+
+// A ray from inside a car looks past the car, its parts and what rides on it, but not past
+// another car beyond them.
+TEST_P(PassOverTest, ARayPassesOverWhatIsAtOrBelowWhatItIsToldToPassOver) {
+  GameObject* car = Object("Car", Vector3(0.0f));
+  AddBox(car, Vector3(2.0f));
+  AddBody(car);
+  AddBox(Object("Bumper", Vector3(0, 0, 2), car), Vector3(1.0f));
+  AddBox(Object("Pickup", Vector3(0, 0, 4), car), Vector3(1.0f), true);
+  AddBox(Object("Wall", Vector3(0, 0, 10)), Vector3(1.0f));
+  Step(2);
+  const auto& ahead = GetParam().ahead;
+  ASSERT_EQ(ahead(nullptr), "Bumper");
+  EXPECT_EQ(ahead(&car->transform()), "Wall");
+
+  GameObject* other = Object("Other Car", Vector3(0, 0, 7));
+  AddBox(other, Vector3(1.0f));
+  AddBody(other);
+  Step(1);
+  EXPECT_EQ(ahead(&car->transform()), "Other Car");
+}
+
+INSTANTIATE_TEST_SUITE_P(Queries, PassOverTest, ::testing::ValuesIn(kPassOvers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ringroad
