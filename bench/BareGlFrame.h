@@ -156,7 +156,7 @@ class BareProgram {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                frame.window.x, frame.window.y, SDL_WINDOW_OPENGL);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
@@ -175,6 +175,7 @@ class BareProgram {
     shadow_ = CompileProgram(kShadowVertexShader, kShadowFragmentShader);
     sky_ = CompileProgram(kSkyVertexShader, kSkyFragmentShader);
     edge_ = CompileProgram(kScreenVertexShader, kEdgeFilterFragmentShader);
+    stretch_ = CompileProgram(kStretchVertexShader, kStretchFragmentShader);
     particles_ = CompileProgram(kParticleVertexShader, kParticleFragmentShader);
     glGenVertexArrays(1, &emptyArray_);
     MakeParticleArray();
@@ -205,7 +206,7 @@ class BareProgram {
     glDeleteVertexArrays(1, &emptyArray_);
     glDeleteVertexArrays(1, &particleArray_);
     glDeleteBuffers(2, particleBuffers_);
-    for (GLuint program : {lit_[0], lit_[1], shadow_, sky_, edge_, particles_}) {
+    for (GLuint program : {lit_[0], lit_[1], shadow_, sky_, edge_, stretch_, particles_}) {
       glDeleteProgram(program);
     }
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
@@ -299,7 +300,7 @@ class BareProgram {
     } else {
       glGenTextures(1, &target.color);
       glBindTexture(GL_TEXTURE_2D, target.color);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, world_.x, world_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, world_.x, world_.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                    nullptr);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -319,20 +320,30 @@ class BareProgram {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
-  void Blit(GLuint from, GLuint to, glm::ivec2 size) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, world_.x, world_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      size == world_ ? GL_NEAREST : GL_LINEAR);
+  void Stretch(GLuint texture) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame_.window.x, frame_.window.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(stretch_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(glGetUniformLocation(stretch_, "uFrame"), 0);
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
   }
 
   // From the world's frame to the window: resolved, edge-filtered and stretched as the quality
   // level asks.
   void Present() const {
-    const glm::ivec2 window = frame_.window;
     if (frame_.msaaSamples > 0) {
-      Blit(worldTarget_.framebuffer, filteredTarget_.framebuffer, world_);
-      Blit(filteredTarget_.framebuffer, 0, window);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, worldTarget_.framebuffer);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, filteredTarget_.framebuffer);
+      glBlitFramebuffer(0, 0, world_.x, world_.y, 0, 0, world_.x, world_.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+      Stretch(filteredTarget_.color);
     } else if (frame_.edgeFilter) {
       glBindFramebuffer(GL_FRAMEBUFFER, filteredTarget_.framebuffer);
       glViewport(0, 0, world_.x, world_.y);
@@ -346,9 +357,9 @@ class BareProgram {
       glDrawArrays(GL_TRIANGLES, 0, 3);
       glEnable(GL_CULL_FACE);
       glEnable(GL_DEPTH_TEST);
-      Blit(filteredTarget_.framebuffer, 0, window);
+      Stretch(filteredTarget_.color);
     } else {
-      Blit(worldTarget_.framebuffer, 0, window);
+      Stretch(worldTarget_.color);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -560,7 +571,7 @@ class BareProgram {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   GLuint lit_[2] = {0, 0};  // plain, textured
-  GLuint shadow_ = 0, sky_ = 0, edge_ = 0, particles_ = 0, emptyArray_ = 0;
+  GLuint shadow_ = 0, sky_ = 0, edge_ = 0, stretch_ = 0, particles_ = 0, emptyArray_ = 0;
   GLuint particleArray_ = 0, particleBuffers_[2] = {0, 0};  // corners, instances
   int frames_ = 0;
   std::vector<GLuint> textures_;

@@ -22,9 +22,8 @@ class GlWorldTarget {
   GLuint framebuffer() const { return framebuffer_; }
   // A single-sample target's colour, for a filter to read; 0 when multisampled.
   GLuint colorTexture() const { return samples_ > 0 ? 0 : colorTexture_; }
-  // Copies the colour into the window's framebuffer, stretched to windowSize.
-  void BlitToWindow(glm::ivec2 windowSize) const;
-  // Copies the colour, resolving its samples, into a framebuffer of the same size.
+  // Copies the colour, resolving its samples, into a framebuffer of the same size (0 for the
+  // window's).
   void BlitTo(GLuint framebuffer) const;
 
  private:
