@@ -58,7 +58,6 @@ struct BareFrame {
   std::vector<float> pointRanges;
   int shadowMapSize = 0, shadowTaps = 0, shadowInterval = 1;
   float renderScale = 1;
-  int msaaSamples = 0;
   bool edgeFilter = false;
   bool blendMipLevels = true;
   float shadowTexelSize = 0;
@@ -80,7 +79,6 @@ inline BareFrame DescribeFrame(const FrameView& view, glm::ivec2 window) {
   frame.clearColor = view.clearColor;
   frame.sky = view.sky;
   frame.renderScale = QualitySettings::current().minRenderScale;
-  frame.msaaSamples = QualitySettings::current().msaaSamples;
   frame.edgeFilter = QualitySettings::current().edgeFilter;
   frame.blendMipLevels = QualitySettings::current().blendMipLevels;
   for (const LightView& light : view.directionalLights) {
@@ -184,8 +182,8 @@ class BareProgram {
     world_ =
         glm::max(glm::ivec2(glm::vec2(frame.window.x, frame.window.y) * frame.renderScale + 0.5f),
                  glm::ivec2(1));
-    MakeTarget(worldTarget_, frame.msaaSamples);
-    MakeTarget(filteredTarget_, 0);
+    MakeTarget(worldTarget_);
+    MakeTarget(filteredTarget_);
     glGenSamplers(1, &sampler_);
     glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER,
                         frame.blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -212,7 +210,7 @@ class BareProgram {
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     for (const Target& target : {worldTarget_, filteredTarget_}) {
       glDeleteTextures(1, &target.color);
-      glDeleteRenderbuffers(2, target.buffers);
+      glDeleteRenderbuffers(1, &target.depth);
       glDeleteFramebuffers(1, &target.framebuffer);
     }
     SDL_GL_DeleteContext(context_);
@@ -283,40 +281,26 @@ class BareProgram {
   }
 
   struct Target {
-    GLuint framebuffer = 0, color = 0;
-    GLuint buffers[2] = {0, 0};  // multisampled colour, depth
+    GLuint framebuffer = 0, color = 0, depth = 0;
   };
 
   // The world's frame at its render scale, as the renderer draws it before the window.
-  void MakeTarget(Target& target, int samples) {
+  void MakeTarget(Target& target) {
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glGenRenderbuffers(2, target.buffers);
-    if (samples > 0) {
-      glBindRenderbuffer(GL_RENDERBUFFER, target.buffers[0]);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, world_.x, world_.y);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                target.buffers[0]);
-    } else {
-      glGenTextures(1, &target.color);
-      glBindTexture(GL_TEXTURE_2D, target.color);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, world_.x, world_.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                   nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, target.buffers[1]);
-    if (samples > 0) {
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, world_.x,
-                                       world_.y);
-    } else {
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, world_.x, world_.y);
-    }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                              target.buffers[1]);
+    glGenTextures(1, &target.color);
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, world_.x, world_.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, world_.x, world_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
@@ -335,16 +319,9 @@ class BareProgram {
     glEnable(GL_DEPTH_TEST);
   }
 
-  // From the world's frame to the window: resolved, edge-filtered and stretched as the quality
-  // level asks.
+  // From the world's frame to the window: edge-filtered and stretched as the quality level asks.
   void Present() const {
-    if (frame_.msaaSamples > 0) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, worldTarget_.framebuffer);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, filteredTarget_.framebuffer);
-      glBlitFramebuffer(0, 0, world_.x, world_.y, 0, 0, world_.x, world_.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
-      Stretch(filteredTarget_.color);
-    } else if (frame_.edgeFilter) {
+    if (frame_.edgeFilter) {
       glBindFramebuffer(GL_FRAMEBUFFER, filteredTarget_.framebuffer);
       glViewport(0, 0, world_.x, world_.y);
       glDisable(GL_DEPTH_TEST);

@@ -85,7 +85,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   // The world always has a target of its own, since the window keeps no depth.
   const glm::ivec2 world =
       glm::max(glm::ivec2(glm::vec2(window) * renderScale_.scale() + 0.5f), glm::ivec2(1));
-  worldTarget_->Bind(world, quality.msaaSamples);
+  worldTarget_->Bind(world);
   glViewport(0, 0, world.x, world.y);
   glClearColor(frame->clearColor.r, frame->clearColor.g, frame->clearColor.b, 1.0f);
   // Under a sky every pixel is drawn, by the world or by the sky behind it, so only depth needs
@@ -108,22 +108,13 @@ void GlRenderer::RenderFrame(int width, int height) {
 }
 
 void GlRenderer::Present(const QualityLevel& quality, glm::ivec2 world, glm::ivec2 window) {
-  if (quality.msaaSamples > 0 && world == window) {
-    worldTarget_->BlitTo(0);
-    return;
-  }
   GLuint shown = worldTarget_->colorTexture();
-  if (quality.msaaSamples > 0) {
-    // Samples resolve only at their own size, so the stretch takes a second copy.
-    filteredTarget_->Bind(world, 0);
-    worldTarget_->BlitTo(filteredTarget_->framebuffer());
-    shown = filteredTarget_->colorTexture();
-  } else if (quality.edgeFilter && world == window) {
+  if (quality.edgeFilter && world == window) {
     edgeFilter_->Draw(worldTarget_->colorTexture(), world, 0);
     return;
   } else if (quality.edgeFilter) {
     // Filtering the small frame before stretching it costs a fraction of filtering the big one.
-    filteredTarget_->Bind(world, 0);
+    filteredTarget_->Bind(world);
     edgeFilter_->Draw(worldTarget_->colorTexture(), world, filteredTarget_->framebuffer());
     shown = filteredTarget_->colorTexture();
   }

@@ -22,9 +22,9 @@ class GlWorldTarget;
 struct QualityLevel;
 
 // Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, skid marks, see-through
-// meshes, particles, drawn at a render scale within the quality level's range and at its samples,
-// then resolved, scaled or edge-filtered into the window. Made once the window's context is
-// current, and destroyed before it, since it owns GPU objects.
+// meshes, particles, drawn at a render scale within the quality level's range, then edge-filtered
+// and stretched into the window. Made once the window's context is current, and destroyed before
+// it, since it owns GPU objects.
 class GlRenderer : public Renderer {
  public:
   GlRenderer();
@@ -42,8 +42,8 @@ class GlRenderer : public Renderer {
   std::size_t uploadedMeshCount() const;
 
  private:
-  // Brings the world's frame into the window: resolved, edge-filtered and stretched as the quality
-  // level asks.
+  // Brings the world's frame into the window: edge-filtered and stretched as the quality level
+  // asks.
   void Present(const QualityLevel& quality, glm::ivec2 world, glm::ivec2 window);
 
   std::unique_ptr<GlMeshCache> meshes_;
