@@ -58,7 +58,6 @@ struct BareFrame {
   std::vector<float> pointRanges;
   int shadowMapSize = 0, shadowTaps = 0, shadowInterval = 1;
   float renderScale = 1;
-  int msaaSamples = 0;
   bool edgeFilter = false;
   bool blendMipLevels = true;
   float shadowTexelSize = 0;
@@ -80,7 +79,6 @@ inline BareFrame DescribeFrame(const FrameView& view, glm::ivec2 window) {
   frame.clearColor = view.clearColor;
   frame.sky = view.sky;
   frame.renderScale = QualitySettings::current().minRenderScale;
-  frame.msaaSamples = QualitySettings::current().msaaSamples;
   frame.edgeFilter = QualitySettings::current().edgeFilter;
   frame.blendMipLevels = QualitySettings::current().blendMipLevels;
   for (const LightView& light : view.directionalLights) {
@@ -156,7 +154,7 @@ class BareProgram {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                frame.window.x, frame.window.y, SDL_WINDOW_OPENGL);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
@@ -175,6 +173,7 @@ class BareProgram {
     shadow_ = CompileProgram(kShadowVertexShader, kShadowFragmentShader);
     sky_ = CompileProgram(kSkyVertexShader, kSkyFragmentShader);
     edge_ = CompileProgram(kScreenVertexShader, kEdgeFilterFragmentShader);
+    stretch_ = CompileProgram(kStretchVertexShader, kStretchFragmentShader);
     particles_ = CompileProgram(kParticleVertexShader, kParticleFragmentShader);
     glGenVertexArrays(1, &emptyArray_);
     MakeParticleArray();
@@ -183,8 +182,8 @@ class BareProgram {
     world_ =
         glm::max(glm::ivec2(glm::vec2(frame.window.x, frame.window.y) * frame.renderScale + 0.5f),
                  glm::ivec2(1));
-    MakeTarget(worldTarget_, frame.msaaSamples);
-    MakeTarget(filteredTarget_, 0);
+    MakeTarget(worldTarget_);
+    MakeTarget(filteredTarget_);
     glGenSamplers(1, &sampler_);
     glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER,
                         frame.blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -205,13 +204,13 @@ class BareProgram {
     glDeleteVertexArrays(1, &emptyArray_);
     glDeleteVertexArrays(1, &particleArray_);
     glDeleteBuffers(2, particleBuffers_);
-    for (GLuint program : {lit_[0], lit_[1], shadow_, sky_, edge_, particles_}) {
+    for (GLuint program : {lit_[0], lit_[1], shadow_, sky_, edge_, stretch_, particles_}) {
       glDeleteProgram(program);
     }
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     for (const Target& target : {worldTarget_, filteredTarget_}) {
       glDeleteTextures(1, &target.color);
-      glDeleteRenderbuffers(2, target.buffers);
+      glDeleteRenderbuffers(1, &target.depth);
       glDeleteFramebuffers(1, &target.framebuffer);
     }
     SDL_GL_DeleteContext(context_);
@@ -282,58 +281,47 @@ class BareProgram {
   }
 
   struct Target {
-    GLuint framebuffer = 0, color = 0;
-    GLuint buffers[2] = {0, 0};  // multisampled colour, depth
+    GLuint framebuffer = 0, color = 0, depth = 0;
   };
 
   // The world's frame at its render scale, as the renderer draws it before the window.
-  void MakeTarget(Target& target, int samples) {
+  void MakeTarget(Target& target) {
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glGenRenderbuffers(2, target.buffers);
-    if (samples > 0) {
-      glBindRenderbuffer(GL_RENDERBUFFER, target.buffers[0]);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, world_.x, world_.y);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                target.buffers[0]);
-    } else {
-      glGenTextures(1, &target.color);
-      glBindTexture(GL_TEXTURE_2D, target.color);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, world_.x, world_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, target.buffers[1]);
-    if (samples > 0) {
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, world_.x,
-                                       world_.y);
-    } else {
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, world_.x, world_.y);
-    }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                              target.buffers[1]);
+    glGenTextures(1, &target.color);
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, world_.x, world_.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, world_.x, world_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
-  void Blit(GLuint from, GLuint to, glm::ivec2 size) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, world_.x, world_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      size == world_ ? GL_NEAREST : GL_LINEAR);
+  void Stretch(GLuint texture) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame_.window.x, frame_.window.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(stretch_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(glGetUniformLocation(stretch_, "uFrame"), 0);
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
   }
 
-  // From the world's frame to the window: resolved, edge-filtered and stretched as the quality
-  // level asks.
+  // From the world's frame to the window: edge-filtered and stretched as the quality level asks.
   void Present() const {
-    const glm::ivec2 window = frame_.window;
-    if (frame_.msaaSamples > 0) {
-      Blit(worldTarget_.framebuffer, filteredTarget_.framebuffer, world_);
-      Blit(filteredTarget_.framebuffer, 0, window);
-    } else if (frame_.edgeFilter) {
+    if (frame_.edgeFilter) {
       glBindFramebuffer(GL_FRAMEBUFFER, filteredTarget_.framebuffer);
       glViewport(0, 0, world_.x, world_.y);
       glDisable(GL_DEPTH_TEST);
@@ -346,9 +334,9 @@ class BareProgram {
       glDrawArrays(GL_TRIANGLES, 0, 3);
       glEnable(GL_CULL_FACE);
       glEnable(GL_DEPTH_TEST);
-      Blit(filteredTarget_.framebuffer, 0, window);
+      Stretch(filteredTarget_.color);
     } else {
-      Blit(worldTarget_.framebuffer, 0, window);
+      Stretch(worldTarget_.color);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -560,7 +548,7 @@ class BareProgram {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   GLuint lit_[2] = {0, 0};  // plain, textured
-  GLuint shadow_ = 0, sky_ = 0, edge_ = 0, particles_ = 0, emptyArray_ = 0;
+  GLuint shadow_ = 0, sky_ = 0, edge_ = 0, stretch_ = 0, particles_ = 0, emptyArray_ = 0;
   GLuint particleArray_ = 0, particleBuffers_[2] = {0, 0};  // corners, instances
   int frames_ = 0;
   std::vector<GLuint> textures_;

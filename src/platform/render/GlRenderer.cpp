@@ -13,6 +13,7 @@
 #include "platform/render/GlShadowPass.h"
 #include "platform/render/GlSkidMarkPass.h"
 #include "platform/render/GlSkyPass.h"
+#include "platform/render/GlStretchPass.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/GlWorldTarget.h"
 #include "platform/render/QualitySettings.h"
@@ -29,7 +30,8 @@ GlRenderer::GlRenderer()
       skidMarkPass_(std::make_unique<GlSkidMarkPass>()),
       worldTarget_(std::make_unique<GlWorldTarget>()),
       filteredTarget_(std::make_unique<GlWorldTarget>()),
-      edgeFilter_(std::make_unique<GlEdgeFilterPass>()) {}
+      edgeFilter_(std::make_unique<GlEdgeFilterPass>()),
+      stretchPass_(std::make_unique<GlStretchPass>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -70,28 +72,27 @@ void GlRenderer::RenderFrame(int width, int height) {
     renderScale_.Restart(quality.minRenderScale, quality.maxRenderScale);
     scaledFor_ = &quality;
   }
-  const bool shadows = frame && frame->shadow;
-  if (shadows) shadowPass_->Update(*frame->shadow, quality.shadowInterval, *meshes_);
+  if (!frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  if (frame->shadow) shadowPass_->Update(*frame->shadow, quality.shadowInterval, *meshes_);
 
   const glm::ivec2 window(width, height);
+  // The world always has a target of its own, since the window keeps no depth.
   const glm::ivec2 world =
       glm::max(glm::ivec2(glm::vec2(window) * renderScale_.scale() + 0.5f), glm::ivec2(1));
-  const bool offscreen =
-      frame && (world != window || quality.msaaSamples > 0 || quality.edgeFilter);
-  if (offscreen) {
-    worldTarget_->Bind(world, quality.msaaSamples);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
-  glViewport(0, 0, offscreen ? world.x : width, offscreen ? world.y : height);
-  const glm::vec4 clear = frame ? frame->clearColor : glm::vec4(0, 0, 0, 1);
-  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  worldTarget_->Bind(world);
+  glViewport(0, 0, world.x, world.y);
+  glClearColor(frame->clearColor.r, frame->clearColor.g, frame->clearColor.b, 1.0f);
   // Under a sky every pixel is drawn, by the world or by the sky behind it, so only depth needs
   // clearing.
-  glClear(frame && frame->sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!frame) return;
+  glClear(frame->sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const GlShadowPass* shadowMap = shadows ? shadowPass_.get() : nullptr;
+  const GlShadowPass* shadowMap = frame->shadow ? shadowPass_.get() : nullptr;
   litPass_->Draw(*frame, frame->opaque, *meshes_, *textures_, shadowMap);
   if (frame->sky) skyPass_->Draw(*frame);
   skidMarkPass_->Draw(*frame);
@@ -103,23 +104,21 @@ void GlRenderer::RenderFrame(int width, int height) {
   }
   particlePass_->Draw(*frame);
   glBindVertexArray(0);
-  if (!offscreen) return;
-  if (quality.msaaSamples > 0 && world != window) {
-    // Samples resolve only at their own size, so the stretch takes a second copy.
-    filteredTarget_->Bind(world, 0);
-    worldTarget_->BlitTo(filteredTarget_->framebuffer());
-    filteredTarget_->BlitToWindow(window);
-  } else if (!quality.edgeFilter || quality.msaaSamples > 0) {
-    worldTarget_->BlitToWindow(window);
-  } else if (world == window) {
+  Present(quality, world, window);
+}
+
+void GlRenderer::Present(const QualityLevel& quality, glm::ivec2 world, glm::ivec2 window) {
+  GLuint shown = worldTarget_->colorTexture();
+  if (quality.edgeFilter && world == window) {
     edgeFilter_->Draw(worldTarget_->colorTexture(), world, 0);
-  } else {
+    return;
+  } else if (quality.edgeFilter) {
     // Filtering the small frame before stretching it costs a fraction of filtering the big one.
-    filteredTarget_->Bind(world, 0);
+    filteredTarget_->Bind(world);
     edgeFilter_->Draw(worldTarget_->colorTexture(), world, filteredTarget_->framebuffer());
-    filteredTarget_->BlitToWindow(window);
+    shown = filteredTarget_->colorTexture();
   }
-  glViewport(0, 0, width, height);
+  stretchPass_->Draw(shown, window);
 }
 
 }  // namespace ringroad

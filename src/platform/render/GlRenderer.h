@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/vec2.hpp>
+
 #include "platform/render/RenderScaleGovernor.h"
 #include "platform/render/Renderer.h"
 
@@ -14,14 +16,15 @@ class GlParticlePass;
 class GlShadowPass;
 class GlSkidMarkPass;
 class GlSkyPass;
+class GlStretchPass;
 class GlTextureCache;
 class GlWorldTarget;
 struct QualityLevel;
 
 // Forward rendering on OpenGL 3.3 core: shadow map, sky, lit meshes, skid marks, see-through
-// meshes, particles, drawn at a render scale within the quality level's range and at its samples,
-// then resolved, scaled or edge-filtered into the window. Made once the window's context is
-// current, and destroyed before it, since it owns GPU objects.
+// meshes, particles, drawn at a render scale within the quality level's range, then edge-filtered
+// and stretched into the window. Made once the window's context is current, and destroyed before
+// it, since it owns GPU objects.
 class GlRenderer : public Renderer {
  public:
   GlRenderer();
@@ -39,6 +42,10 @@ class GlRenderer : public Renderer {
   std::size_t uploadedMeshCount() const;
 
  private:
+  // Brings the world's frame into the window: edge-filtered and stretched as the quality level
+  // asks.
+  void Present(const QualityLevel& quality, glm::ivec2 world, glm::ivec2 window);
+
   std::unique_ptr<GlMeshCache> meshes_;
   std::unique_ptr<GlTextureCache> textures_;
   std::unique_ptr<GlShadowPass> shadowPass_;
@@ -49,6 +56,7 @@ class GlRenderer : public Renderer {
   std::unique_ptr<GlWorldTarget> worldTarget_;
   std::unique_ptr<GlWorldTarget> filteredTarget_;
   std::unique_ptr<GlEdgeFilterPass> edgeFilter_;
+  std::unique_ptr<GlStretchPass> stretchPass_;
   RenderScaleGovernor renderScale_;
   const QualityLevel* scaledFor_ = nullptr;
 };

@@ -168,6 +168,24 @@ void main() {
 }
 )";
 
+// One triangle over the whole screen with the frame's texture coordinates across it. Nothing but
+// a lookup of a texture without mip levels, into a window without depth, is what a software
+// rasteriser copies by its fast path rather than shading pixel by pixel.
+inline constexpr const char* kStretchVertexShader = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vUv = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kStretchFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uFrame;
+out vec4 fragColor;
+void main() { fragColor = texture(uFrame, vUv); }
+)";
+
 // Smooths stair-stepped edges of a drawn frame: where the brightness of a pixel's four
 // neighbours changes sharply, the pixel is blended with the neighbours along the edge rather than
 // across it. Only those five texels are read, unfiltered: filtered lookups are what cost most on

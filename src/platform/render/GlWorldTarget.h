@@ -7,8 +7,7 @@
 namespace ringroad {
 
 // Where the world is drawn before it reaches the window: smaller than the window at a render
-// scale below 1, with several samples a pixel when multisampled. Its colour is then resolved,
-// scaled or filtered into the window by the caller.
+// scale below 1. Its colour is then filtered and stretched into the window by the caller.
 class GlWorldTarget {
  public:
   GlWorldTarget() = default;
@@ -16,23 +15,17 @@ class GlWorldTarget {
   GlWorldTarget(const GlWorldTarget&) = delete;
   GlWorldTarget& operator=(const GlWorldTarget&) = delete;
 
-  // Binds the target for drawing, remade when the size or sample count changed.
-  void Bind(glm::ivec2 size, int samples);
+  // Binds the target for drawing, remade when the size changed.
+  void Bind(glm::ivec2 size);
   glm::ivec2 size() const { return size_; }
   GLuint framebuffer() const { return framebuffer_; }
-  // A single-sample target's colour, for a filter to read; 0 when multisampled.
-  GLuint colorTexture() const { return samples_ > 0 ? 0 : colorTexture_; }
-  // Copies the colour into the window's framebuffer, stretched to windowSize.
-  void BlitToWindow(glm::ivec2 windowSize) const;
-  // Copies the colour, resolving its samples, into a framebuffer of the same size.
-  void BlitTo(GLuint framebuffer) const;
+  GLuint colorTexture() const { return colorTexture_; }
 
  private:
   void Free();
 
-  GLuint framebuffer_ = 0, colorTexture_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+  GLuint framebuffer_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
   glm::ivec2 size_{0};
-  int samples_ = -1;
 };
 
 }  // namespace ringroad

@@ -14,7 +14,6 @@ struct QualityLevel {
   int shadowTaps;           // shadow map lookups per pixel, each a blend of 2x2 texels: 1 or 4
   float minRenderScale;     // least share of the window's width and height the world is drawn at
   float maxRenderScale;     // most share, climbed to while frames leave time over
-  int msaaSamples;          // samples per pixel of the world, or 0 for one
   bool edgeFilter;          // smooths the world's edges after drawing it
   int pointLights;          // point lights shaded at most, the nearest first
   int shadowInterval;       // frames the shadow map serves before it is drawn again
@@ -27,9 +26,9 @@ class QualitySettings {
  public:
   // The fastest level keeps to its floor, as the machines it is for have no time over.
   static constexpr std::array<QualityLevel, 3> kLevels{{
-      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0.5f, 0, false, 2, 1, 8, false},
-      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 1.0f, 0, true, 2, 2, 6, false},
-      {"High", 1024, 1.0f, 1.0f, 4, 0.5f, 1.0f, 4, false, 4, 1, 0, true},
+      {"Low", 0, 0.5f, 0.25f, 0, 0.5f, 0.5f, false, 2, 1, 8, false},
+      {"Medium", 1024, 0.75f, 0.5f, 1, 0.5f, 1.0f, true, 2, 2, 6, false},
+      {"High", 1024, 1.0f, 1.0f, 4, 0.5f, 1.0f, true, 4, 1, 0, true},
   }};
   static constexpr int kDefaultLevel = 2;
 
