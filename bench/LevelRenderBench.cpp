@@ -181,6 +181,23 @@ void BM_Level14World(benchmark::State& state) {
 }
 BENCHMARK(BM_Level14World)->Apply(AtEachQuality);
 
+// The arena's HUD alone, drawn over the world as it stands: the UI pass, GPU done, no swap. The
+// world's quality does not touch it, so it runs once.
+void BM_Level14Hud(benchmark::State& state) {
+  WindowedLevel* level = Arena(state);
+  if (!level) return;
+  level->renderer.RenderFrame(kOptions.width, kOptions.height);
+  for (auto _ : state) {
+    level->ui->Draw(kOptions.width, kOptions.height);
+    glFinish();
+  }
+}
+BENCHMARK(BM_Level14Hud)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(MedianOfNine);
+
 // The same world frame from the bare program; `samePixels` is 1 when it matched the renderer's
 // byte for byte. Runs after the arena's benchmarks, whose frames it draws again.
 void BM_Level14WorldBareOpenGl(benchmark::State& state) {

@@ -18,10 +18,6 @@ GlyphAtlas::GlyphAtlas(int size) : size_(size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  const std::vector<unsigned char> white(kWhiteSize * kWhiteSize, 255);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteSize, kWhiteSize, GL_RED, GL_UNSIGNED_BYTE,
-                  white.data());
   Clear();
 }
 
@@ -31,12 +27,8 @@ GlyphAtlas::~GlyphAtlas() {
 
 void GlyphAtlas::Clear() {
   entries_.clear();
-  cursor_ = {kWhiteSize, 0};
-  shelfHeight_ = kWhiteSize;
-}
-
-glm::vec2 GlyphAtlas::whiteUv() const {
-  return glm::vec2(0.5f * kWhiteSize / static_cast<float>(size_));
+  cursor_ = {0, 0};
+  shelfHeight_ = 0;
 }
 
 const GlyphAtlas::Entry* GlyphAtlas::Get(const Font& font, int glyph, int pixelSize) {

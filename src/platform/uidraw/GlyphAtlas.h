@@ -11,7 +11,7 @@ class Font;
 struct GlyphBitmap;
 
 // Glyphs baked on demand, each at the exact pixel size it is drawn at, into one single-channel
-// texture, with a white corner for plain-colour shapes. Needs a current GL context.
+// texture. Needs a current GL context.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -40,10 +40,8 @@ class GlyphAtlas {
   void Clear();
 
   unsigned texture() const { return texture_; }
-  glm::vec2 whiteUv() const;
 
  private:
-  static constexpr int kWhiteSize = 4;
   static constexpr int kPadding = 1;  // blank texels around each glyph so neighbours never bleed
 
   const Entry* Bake(std::uint64_t key, const GlyphBitmap& bitmap);

@@ -1,8 +1,10 @@
 #include "platform/uidraw/QuadBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
 
 #include "platform/render/GlProgram.h"
 
@@ -29,16 +31,14 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec2 fragmentUv;
+constexpr const char* kPlainShader = R"(#version 330 core
 in vec4 fragmentColor;
 in vec2 fragmentLocal;
 flat in vec4 fragmentShape;
-uniform sampler2D coverage;
 out vec4 outColor;
 void main() {
   vec3 rgb = fragmentColor.rgb;
-  float alpha = fragmentColor.a * texture(coverage, fragmentUv).r;
+  float alpha = fragmentColor.a;
   float radius = fragmentShape.z;
   if (radius > 0.0) {
     // Distance outside a rounded rect, so its edge fades over one pixel.
@@ -56,12 +56,47 @@ void main() {
 }
 )";
 
+constexpr const char* kGlyphShader = R"(#version 330 core
+in vec2 fragmentUv;
+in vec4 fragmentColor;
+uniform sampler2D coverage;
+out vec4 outColor;
+void main() {
+  outColor = vec4(fragmentColor.rgb, fragmentColor.a * texture(coverage, fragmentUv).r);
+}
+)";
+
+Rect BoundsOf(std::span<const UiVertex> vertices) {
+  glm::vec2 low = vertices.front().position, high = low;
+  for (const UiVertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  return {low, high - low};
+}
+
 }  // namespace
+
+void AppendQuad(const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight, glm::vec4 color,
+                std::vector<UiVertex>& out) {
+  const glm::vec2 low = rect.min;
+  const glm::vec2 high = rect.max();
+  const UiVertex bottomLeft{low, {uvTopLeft.x, uvBottomRight.y}, color};
+  const UiVertex bottomRight{{high.x, low.y}, uvBottomRight, color};
+  const UiVertex topRight{high, {uvBottomRight.x, uvTopLeft.y}, color};
+  const UiVertex topLeft{{low.x, high.y}, uvTopLeft, color};
+  out.insert(out.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
 
 std::unique_ptr<QuadBatch> QuadBatch::Create() {
   std::unique_ptr<QuadBatch> batch(new QuadBatch);
-  batch->program_ = std::make_unique<GlProgram>("UI", kVertexShader, kFragmentShader);
-  batch->screenLocation_ = batch->program_->Uniform("screen");
+  const auto painter = [](const char* name, const char* fragmentShader) {
+    Painter made{std::make_unique<GlProgram>(name, kVertexShader, fragmentShader)};
+    made.screenLocation = made.program->Uniform("screen");
+    return made;
+  };
+  batch->painters_[static_cast<std::size_t>(UiInk::Plain)] = painter("UI plain", kPlainShader);
+  batch->painters_[static_cast<std::size_t>(UiInk::Glyph)] = painter("UI glyphs", kGlyphShader);
 
   glGenVertexArrays(1, &batch->vertexArray_);
   glGenBuffers(1, &batch->buffer_);
@@ -86,51 +121,61 @@ QuadBatch::~QuadBatch() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void QuadBatch::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
-  vertices_.insert(vertices_.end(), {a, b, c});
+void QuadBatch::AddTriangles(std::span<const UiVertex> triangles, UiInk ink) {
+  if (triangles.empty()) return;
+  std::vector<UiVertex>& vertices = VerticesOf(ink);
+  vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+  runs_.Add(ink, BoundsOf(triangles), triangles.size());
 }
 
-void QuadBatch::AddTriangles(std::span<const UiVertex> triangles) {
-  vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+void QuadBatch::AddQuad(const Rect& rect, glm::vec4 color) {
+  quad_.clear();
+  AppendQuad(rect, glm::vec2(0.0f), glm::vec2(0.0f), color, quad_);
+  AddTriangles(quad_, UiInk::Plain);
 }
 
-void QuadBatch::AddQuad(const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
-                        glm::vec4 color) {
-  const glm::vec2 low = rect.min;
-  const glm::vec2 high = rect.max();
-  const UiVertex bottomLeft{low, {uvTopLeft.x, uvBottomRight.y}, color};
-  const UiVertex bottomRight{{high.x, low.y}, uvBottomRight, color};
-  const UiVertex topRight{high, {uvBottomRight.x, uvTopLeft.y}, color};
-  const UiVertex topLeft{{low.x, high.y}, uvTopLeft, color};
-  AddTriangle(bottomLeft, bottomRight, topRight);
-  AddTriangle(bottomLeft, topRight, topLeft);
-}
-
-void QuadBatch::AddRoundedRect(const Rect& rect, const Rect& shape, glm::vec2 whiteUv,
-                               glm::vec4 color, float radius, float bevel) {
+void QuadBatch::AddRoundedRect(const Rect& rect, const Rect& shape, glm::vec4 color, float radius,
+                               float bevel) {
+  quad_.clear();
+  AppendQuad(rect, glm::vec2(0.0f), glm::vec2(0.0f), color, quad_);
   const glm::vec2 middle = shape.min + 0.5f * shape.size;
-  const glm::vec4 outline(0.5f * shape.size, radius, bevel);
-  auto corner = [&](glm::vec2 at) { return UiVertex{at, whiteUv, color, at - middle, outline}; };
-  const glm::vec2 low = rect.min, high = rect.max();
-  const UiVertex bottomLeft = corner(low), bottomRight = corner({high.x, low.y});
-  const UiVertex topRight = corner(high), topLeft = corner({low.x, high.y});
-  AddTriangle(bottomLeft, bottomRight, topRight);
-  AddTriangle(bottomLeft, topRight, topLeft);
+  for (UiVertex& corner : quad_) {
+    corner.local = corner.position - middle;
+    corner.shape = glm::vec4(0.5f * shape.size, radius, bevel);
+  }
+  AddTriangles(quad_, UiInk::Plain);
 }
 
-void QuadBatch::Flush(glm::vec2 screen, unsigned texture) {
-  if (vertices_.empty()) return;
-  program_->Use();
-  glUniform2f(screenLocation_, screen.x, screen.y);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
+void QuadBatch::Flush(glm::vec2 screen, unsigned glyphTexture) {
+  if (runs_.runs().empty()) return;
+  const std::vector<UiVertex>& plain = VerticesOf(UiInk::Plain);
+  const std::vector<UiVertex>& glyphs = VerticesOf(UiInk::Glyph);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  // Plain vertices first, then the glyphs', in one buffer.
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>((plain.size() + glyphs.size()) * sizeof(UiVertex)), nullptr,
+               GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(plain.size() * sizeof(UiVertex)),
+                  plain.data());
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(plain.size() * sizeof(UiVertex)),
+                  static_cast<GLsizeiptr>(glyphs.size() * sizeof(UiVertex)), glyphs.data());
+  for (const Painter& painter : painters_) {
+    painter.program->Use();
+    glUniform2f(painter.screenLocation, screen.x, screen.y);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, glyphTexture);
+  const std::size_t start[] = {0, plain.size()};  // by ink
+  for (const InkRun& run : runs_.runs()) {
+    const auto ink = static_cast<std::size_t>(run.ink);
+    painters_[ink].program->Use();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start[ink] + run.first),
+                 static_cast<GLsizei>(run.count));
+  }
   glBindVertexArray(0);
-  vertices_.clear();
+  for (std::vector<UiVertex>& vertices : vertices_) vertices.clear();
+  runs_.Clear();
 }
 
 }  // namespace ringroad

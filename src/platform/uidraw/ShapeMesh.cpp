@@ -55,8 +55,8 @@ void ShapeMesh::Fill(std::span<const glm::vec2> points, glm::vec4 color,
   std::vector<UiVertex> inner(n), outer(n);
   for (std::size_t i = 0; i < n; ++i) {
     const glm::vec2 offset = Mitre(normal((i + n - 1) % n), normal(i)) * (feather / 2);
-    inner[i] = UiVertex{points[i] - offset, whiteUv, color};
-    outer[i] = UiVertex{points[i] + offset, whiteUv, clear};
+    inner[i] = UiVertex{.position = points[i] - offset, .color = color};
+    outer[i] = UiVertex{.position = points[i] + offset, .color = clear};
   }
   for (std::size_t i = 1; i + 1 < n; ++i) out.insert(out.end(), {inner[0], inner[i], inner[i + 1]});
   for (std::size_t i = 0; i < n; ++i) {
@@ -85,9 +85,10 @@ void ShapeMesh::Stroke(std::span<const glm::vec2> points, float width, glm::vec4
     const glm::vec2 after = Perpendicular(along(i + 1 == n ? n - 2 : i));
     const glm::vec2 side = Mitre(before, after);
     const glm::vec2 p = points[i];
-    sections[i] = {
-        UiVertex{p - side * rim, whiteUv, clear}, UiVertex{p - side * core, whiteUv, color},
-        UiVertex{p + side * core, whiteUv, color}, UiVertex{p + side * rim, whiteUv, clear}};
+    sections[i] = {UiVertex{.position = p - side * rim, .color = clear},
+                   UiVertex{.position = p - side * core, .color = color},
+                   UiVertex{.position = p + side * core, .color = color},
+                   UiVertex{.position = p + side * rim, .color = clear}};
   }
   const auto band = [&](const UiVertex& a, const UiVertex& b, const UiVertex& c,
                         const UiVertex& d) {

@@ -13,7 +13,6 @@ namespace ringroad {
 // Triangles for vector shapes in window pixels. Their edges fade to clear across `feather`
 // pixels centred on the true outline, which is what makes them smooth without multisampling.
 struct ShapeMesh {
-  glm::vec2 whiteUv{0.0f};  // a texel of full coverage
   float feather = 1;
 
   // A convex polygon, wound either way; fewer than three points, or none apart, draw nothing.

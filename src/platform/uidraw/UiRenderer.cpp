@@ -113,39 +113,42 @@ void UiRenderer::DrawTree(const GameObject& object, const Rect& parentRect, floa
 
 void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint, bool bevelled) {
   const glm::vec4 color = image.color * tint;
-  const glm::vec2 white = atlas_.whiteUv();
   const float radius =
       std::clamp(image.cornerRadius * scale_, 0.0f, 0.5f * std::min(rect.size.x, rect.size.y));
   const float bevel = bevelled ? kBevel * scale_ : 0.0f;
   switch (image.fillMethod) {
     case FillMethod::None:
       if (radius > 0) {
-        batch_->AddRoundedRect(rect, rect, white, color, radius, bevel);
+        batch_->AddRoundedRect(rect, rect, color, radius, bevel);
       } else {
-        batch_->AddQuad(rect, white, white, color);
+        batch_->AddQuad(rect, color);
       }
       break;
     case FillMethod::Horizontal: {
       const Rect filled{rect.min, {rect.size.x * image.fillAmount(), rect.size.y}};
       if (radius > 0) {
-        batch_->AddRoundedRect(filled, filled, white, color, std::min(radius, 0.5f * filled.size.x),
+        batch_->AddRoundedRect(filled, filled, color, std::min(radius, 0.5f * filled.size.x),
                                bevel);
       } else {
-        batch_->AddQuad(filled, white, white, color);
+        batch_->AddQuad(filled, color);
       }
       break;
     }
     case FillMethod::Radial360: {
       // A fan from the centre through the rect's corners, up to where the fill ends.
       const float end = image.fillAmount();
-      const UiVertex centre{rect.min + 0.5f * rect.size, white, color};
+      const UiVertex centre{.position = rect.min + 0.5f * rect.size, .color = color};
+      auto rim = [&](float turns) {
+        return UiVertex{.position = RadialPoint(rect, turns), .color = color};
+      };
+      shapeVertices_.clear();
       float from = 0;
       while (from < end) {
         const float to = std::min(end, std::floor(from * 8.0f + 1.0f) / 8.0f);
-        batch_->AddTriangle(centre, {RadialPoint(rect, from), white, color},
-                            {RadialPoint(rect, to), white, color});
+        shapeVertices_.insert(shapeVertices_.end(), {centre, rim(from), rim(to)});
         from = to;
       }
+      batch_->AddTriangles(shapeVertices_, UiInk::Plain);
       break;
     }
   }
@@ -154,7 +157,7 @@ void UiRenderer::DrawImage(const Image& image, const Rect& rect, glm::vec4 tint,
 void UiRenderer::DrawShape(const VectorShape& shape, const Rect& rect, float widgetScale) {
   const glm::vec2 middle = rect.min + 0.5f * rect.size;
   const float pixels = scale_ * widgetScale;
-  const ShapeMesh mesh{atlas_.whiteUv()};
+  const ShapeMesh mesh;
   std::vector<glm::vec2> placed;
   shapeVertices_.clear();
   for (const ShapePath& path : shape.paths) {
@@ -166,7 +169,7 @@ void UiRenderer::DrawShape(const VectorShape& shape, const Rect& rect, float wid
       mesh.Fill(placed, path.color, shapeVertices_);
     }
   }
-  batch_->AddTriangles(shapeVertices_);
+  batch_->AddTriangles(shapeVertices_, UiInk::Plain);
 }
 
 void UiRenderer::DrawText(const Text& text, const Rect& rect, glm::vec4 tint, float widgetScale) {
@@ -191,18 +194,22 @@ void UiRenderer::DrawGlyphs(const std::vector<PlacedGlyph>& glyphs, int pixelSiz
     return rimWidth > 0 ? atlas_.GetRim(font_, glyph, pixelSize, rimWidth)
                         : atlas_.Get(font_, glyph, pixelSize);
   };
+  glyphVertices_.clear();
   for (const PlacedGlyph& placed : glyphs) {
     const GlyphAtlas::Entry* entry = bake(placed.glyph);
     if (!entry) {
       // A full atlas starts over once what already uses it is on screen.
+      batch_->AddTriangles(glyphVertices_, UiInk::Glyph);
+      glyphVertices_.clear();
       Flush();
       atlas_.Clear();
       entry = bake(placed.glyph);
     }
     if (!entry || entry->size.x == 0 || entry->size.y == 0) continue;
     const Rect quad{placed.pen + glm::vec2(entry->offset), glm::vec2(entry->size)};
-    batch_->AddQuad(quad, entry->uvTopLeft, entry->uvBottomRight, color);
+    AppendQuad(quad, entry->uvTopLeft, entry->uvBottomRight, color, glyphVertices_);
   }
+  batch_->AddTriangles(glyphVertices_, UiInk::Glyph);
 }
 
 void UiRenderer::Flush() {

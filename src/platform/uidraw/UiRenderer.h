@@ -60,6 +60,7 @@ class UiRenderer {
   glm::vec2 screen_{1.0f};
   float scale_ = 1;                      // window pixels per canvas pixel
   std::vector<UiVertex> shapeVertices_;  // reused from shape to shape
+  std::vector<UiVertex> glyphVertices_;  // reused from text to text
 };
 
 }  // namespace ringroad

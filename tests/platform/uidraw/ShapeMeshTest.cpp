@@ -30,7 +30,7 @@ float Farthest(const std::vector<UiVertex>& triangles, glm::vec2 from, float alp
   return farthest;
 }
 
-const ShapeMesh kMesh{{0.5f, 0.5f}, 1};
+const ShapeMesh kMesh{1};
 
 TEST(ShapeMesh, AFilledPolygonIsSolidInsideAndFadesOverAPixelAcrossItsEdgeEitherWayRound) {
   std::vector<glm::vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -41,7 +41,7 @@ TEST(ShapeMesh, AFilledPolygonIsSolidInsideAndFadesOverAPixelAcrossItsEdgeEither
     EXPECT_NEAR(Area(triangles, false), 11.0f * 11.0f, 1e-3f) << "clear half a pixel outside";
     EXPECT_NEAR(Farthest(triangles, {5, 5}, 0), std::sqrt(2.0f) * 5.5f, 1e-3f);
     EXPECT_TRUE(std::ranges::all_of(triangles, [](const UiVertex& v) {
-      return v.uv == glm::vec2(0.5f) && v.shape.z == 0 && glm::vec3(v.color) == glm::vec3(1, 0, 0);
+      return v.shape.z == 0 && glm::vec3(v.color) == glm::vec3(1, 0, 0);
     }));
     std::ranges::reverse(square);
   }

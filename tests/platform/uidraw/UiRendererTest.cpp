@@ -169,6 +169,29 @@ TEST_F(UiRendererTest, TextDrawsInItsColourInsideItsRect) {
   EXPECT_GT(high.y - low.y, 35);
 }
 
+TEST_F(UiRendererTest, TextAndPlatesStackInHierarchyOrderWhereTheyOverlap) {
+  // Left: a red label over a blue plate; right: a red label hidden under a later green plate.
+  auto label = [](const char* name, glm::vec2 offset) {
+    auto* text = MakeUi(name, offset, {300, 120})->AddComponent<Text>();
+    text->text = "HHHH";
+    text->fontSize = 96;
+    text->color = {1, 0, 0, 1};
+  };
+  AddImage(MakeUi("Under", {-300, 0}, {300, 120}), kBlue);
+  label("Shown", {-300, 0});
+  label("Hidden", {300, 0});
+  AddImage(MakeUi("Over", {300, 0}, {300, 120}), kGreen);
+
+  const Pixels pixels = Render(1280, 720);
+  int shown = 0, hidden = 0;
+  for (int y = 300; y < 420; ++y) {
+    for (int x = 190; x < 490; ++x) shown += pixels.at(x, y) == kRed;
+    for (int x = 790; x < 1090; ++x) hidden += pixels.at(x, y) != kGreen;
+  }
+  EXPECT_GT(shown, 1000) << "a label over its plate";
+  EXPECT_EQ(hidden, 0) << "a plate drawn after a label covers it";
+}
+
 // The ink of a render in its bounding box, to compare drawings made at different places.
 std::vector<glm::u8vec4> InkOf(const Pixels& pixels) {
   glm::ivec2 low{pixels.width, pixels.height}, high{-1};
