@@ -6,14 +6,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/FrameView.h"
-#include "platform/render/GlEdgeFilterPass.h"
 #include "platform/render/GlLitPass.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlParticlePass.h"
+#include "platform/render/GlScreenPass.h"
+#include "platform/render/GlShaders.h"
 #include "platform/render/GlShadowPass.h"
 #include "platform/render/GlSkidMarkPass.h"
 #include "platform/render/GlSkyPass.h"
-#include "platform/render/GlStretchPass.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/GlWorldTarget.h"
 #include "platform/render/QualitySettings.h"
@@ -30,8 +30,10 @@ GlRenderer::GlRenderer()
       skidMarkPass_(std::make_unique<GlSkidMarkPass>()),
       worldTarget_(std::make_unique<GlWorldTarget>()),
       filteredTarget_(std::make_unique<GlWorldTarget>()),
-      edgeFilter_(std::make_unique<GlEdgeFilterPass>()),
-      stretchPass_(std::make_unique<GlStretchPass>()) {}
+      edgeFilter_(std::make_unique<GlScreenPass>("edge filter", kScreenVertexShader,
+                                                 kEdgeFilterFragmentShader)),
+      stretchPass_(std::make_unique<GlScreenPass>("stretch", kStretchVertexShader,
+                                                  kStretchFragmentShader)) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -112,13 +114,14 @@ void GlRenderer::Present(const QualityLevel& quality, glm::ivec2 world, glm::ive
   if (quality.edgeFilter && world == window) {
     edgeFilter_->Draw(worldTarget_->colorTexture(), world, 0);
     return;
-  } else if (quality.edgeFilter) {
+  }
+  if (quality.edgeFilter) {
     // Filtering the small frame before stretching it costs a fraction of filtering the big one.
     filteredTarget_->Bind(world);
     edgeFilter_->Draw(worldTarget_->colorTexture(), world, filteredTarget_->framebuffer());
     shown = filteredTarget_->colorTexture();
   }
-  stretchPass_->Draw(shown, window);
+  stretchPass_->Draw(shown, window, 0);
 }
 
 }  // namespace ringroad

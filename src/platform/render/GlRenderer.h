@@ -9,14 +9,13 @@
 
 namespace ringroad {
 
-class GlEdgeFilterPass;
 class GlMeshCache;
 class GlLitPass;
 class GlParticlePass;
 class GlShadowPass;
 class GlSkidMarkPass;
 class GlSkyPass;
-class GlStretchPass;
+class GlScreenPass;
 class GlTextureCache;
 class GlWorldTarget;
 struct QualityLevel;
@@ -55,8 +54,8 @@ class GlRenderer : public Renderer {
   std::unique_ptr<GlSkidMarkPass> skidMarkPass_;
   std::unique_ptr<GlWorldTarget> worldTarget_;
   std::unique_ptr<GlWorldTarget> filteredTarget_;
-  std::unique_ptr<GlEdgeFilterPass> edgeFilter_;
-  std::unique_ptr<GlStretchPass> stretchPass_;
+  std::unique_ptr<GlScreenPass> edgeFilter_;
+  std::unique_ptr<GlScreenPass> stretchPass_;
   RenderScaleGovernor renderScale_;
   const QualityLevel* scaledFor_ = nullptr;
 };

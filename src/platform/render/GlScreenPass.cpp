@@ -1,22 +1,19 @@
-#include "platform/render/GlEdgeFilterPass.h"
-
-#include "platform/render/GlShaders.h"
+#include "platform/render/GlScreenPass.h"
 
 namespace ringroad {
 
-GlEdgeFilterPass::GlEdgeFilterPass()
-    : program_("edge filter", kScreenVertexShader, kEdgeFilterFragmentShader),
-      frame_(program_.Uniform("uFrame")) {
+GlScreenPass::GlScreenPass(const char* name, const char* vertexShader, const char* fragmentShader)
+    : program_(name, vertexShader, fragmentShader), frame_(program_.Uniform("uFrame")) {
   glGenVertexArrays(1, &emptyArray_);
 }
 
-GlEdgeFilterPass::~GlEdgeFilterPass() {
+GlScreenPass::~GlScreenPass() {
   glDeleteVertexArrays(1, &emptyArray_);
 }
 
-void GlEdgeFilterPass::Draw(GLuint frameTexture, glm::ivec2 frameSize, GLuint target) {
+void GlScreenPass::Draw(GLuint frameTexture, glm::ivec2 targetSize, GLuint target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, frameSize.x, frameSize.y);
+  glViewport(0, 0, targetSize.x, targetSize.y);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   program_.Use();
